@@ -1,0 +1,131 @@
+#include "platform/Numbers.h"
+
+#include <array>
+#include <charconv>
+#include <cmath>
+#include <string>
+#include <utility>
+
+#include "platform/Errors.h"
+
+namespace vexa {
+namespace {
+
+constexpr int kSignificantDigits = 15;
+
+/// A magnitude in decimal: `Digits` with the point `Point` places after the first digit's left edge.
+struct TDecimal {
+    std::string Digits;
+    int Point = 0;
+
+    explicit TDecimal(double value) {
+        if (!std::isfinite(value)) throw EConvertError("数值超出范围");
+        std::array<char, 32> text{};
+        std::to_chars(text.begin(), text.end(), std::abs(value), std::chars_format::scientific, kSignificantDigits - 1);
+        Digits = text[0] + std::string(&text[2], kSignificantDigits - 1);  // d.dddddddddddddde±xx
+        Point = std::stoi(&text[kSignificantDigits + 2]) + 1;
+        if (Point < 1) {
+            Digits.insert(0, 1 - Point, '0');
+            Point = 1;
+        }
+        if (Point > std::ssize(Digits)) Digits.resize(Point, '0');
+    }
+
+    void Round(int decimals) {
+        const int kept = Point + decimals;
+        bool carry = kept < std::ssize(Digits) && Digits[kept] >= '5';
+        Digits.resize(kept, '0');
+        for (int i = kept - 1; carry && i >= 0; --i) {
+            carry = Digits[i] == '9';
+            Digits[i] = carry ? '0' : static_cast<char>(Digits[i] + 1);
+        }
+        if (carry) {
+            Digits.insert(0, 1, '1');
+            ++Point;
+        }
+    }
+
+    void DropTrailingZeros() {
+        while (std::ssize(Digits) > Point && Digits.back() == '0') Digits.pop_back();
+    }
+
+    QString Text(bool negative, bool grouped) const {
+        std::string text = Digits;
+        if (std::ssize(text) > Point) text.insert(Point, 1, '.');
+        for (int at = Point - 3; grouped && at > 0; at -= 3) text.insert(at, 1, ',');
+        if (negative && Digits.find_first_not_of('0') != std::string::npos) text.insert(0, 1, '-');
+        return QString::fromStdString(text);
+    }
+};
+
+[[noreturn]] void ThrowNoInteger(const QString& text) {
+    throw EConvertError("'" + text + "'不是有效的整数");
+}
+
+}  // namespace
+
+QString FormatFloat(const QString& format, double value) {
+    const qsizetype point = format.indexOf('.');
+    TDecimal decimal(value);
+    decimal.Round(point < 0 ? 0 : static_cast<int>(format.size() - point - 1));
+    return decimal.Text(value < 0, format.contains(','));
+}
+
+QString FloatToStr(double value) {
+    TDecimal decimal(value);
+    decimal.DropTrailingZeros();
+    return decimal.Text(value < 0, false);
+}
+
+double RoundTo(double value, int decimals) {
+    TDecimal decimal(value);
+    decimal.Round(decimals);
+    return decimal.Text(value < 0, false).toDouble();
+}
+
+std::optional<int> TryStrToInt(const QString& text) {
+    bool ok = false;
+    const int value = text.toInt(&ok);
+    return ok ? std::optional(value) : std::nullopt;
+}
+
+std::optional<double> TryStrToFloat(const QString& text) {
+    bool ok = false;
+    const double value = text.toDouble(&ok);
+    return ok && std::isfinite(value) ? std::optional(value) : std::nullopt;
+}
+
+int StrToInt(const QString& text) {
+    if (const auto value = TryStrToInt(text)) return *value;
+    ThrowNoInteger(text);
+}
+
+double StrToFloat(const QString& text) {
+    if (const auto value = TryStrToFloat(text)) return *value;
+    throw EConvertError("'" + text + "'不是有效的数值");
+}
+
+QString VarToStr(const QVariant& value) {
+    return value.typeId() == QMetaType::Double ? FloatToStr(value.toDouble()) : value.toString();
+}
+
+double VarToFloat(const QVariant& value) {
+    if (value.typeId() != QMetaType::QString && value.typeId() != QMetaType::QChar) return value.toDouble();
+    const QString text = value.toString();
+    return text.trimmed().isEmpty() ? 0 : StrToFloat(text);
+}
+
+qint64 VarToInt64(const QVariant& value) {
+    if (value.typeId() == QMetaType::LongLong) return value.toLongLong();
+    const double number = std::round(VarToFloat(value));
+    if (std::abs(number) >= 0x1p63) ThrowNoInteger(VarToStr(value));
+    return static_cast<qint64>(number);
+}
+
+int VarToInt(const QVariant& value) {
+    const qint64 number = VarToInt64(value);
+    if (!std::in_range<int>(number)) ThrowNoInteger(VarToStr(value));
+    return static_cast<int>(number);
+}
+
+}  // namespace vexa
