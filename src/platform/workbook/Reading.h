@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QStringList>
+
+#include "platform/workbook/Workbook.h"
+
+// What the readers of both formats share. Nothing that a file says about itself is trusted.
+
+namespace vexa::workbook {
+
+constexpr int kMaxRows = 1'048'576;
+constexpr int kMaxColumns = 16'384;
+
+// 10,000 rows of 14 columns take about a twentieth of these.
+constexpr qsizetype kMaxBytes = 128 << 20;   ///< of the file, and of each part once unpacked
+constexpr qsizetype kMaxValues = 3'000'000;  ///< cells, and shared strings
+
+inline void Require(bool condition) {
+    if (!condition) throw EWorkbookError();
+}
+
+inline QString SharedString(const QStringList& strings, qint64 index) {
+    Require(index >= 0 && index < strings.size());
+    return strings[index];
+}
+
+inline QString TruthText(bool value) {
+    return value ? "TRUE" : "FALSE";
+}
+
+}  // namespace vexa::workbook
