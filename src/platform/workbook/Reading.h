@@ -2,6 +2,8 @@
 
 #include <QStringList>
 
+#include <optional>
+
 #include "platform/workbook/Workbook.h"
 
 // What the readers of both formats share. Nothing that a file says about itself is trusted.
@@ -17,6 +19,12 @@ constexpr qsizetype kMaxValues = 3'000'000;  ///< cells, and shared strings
 
 inline void Require(bool condition) {
     if (!condition) throw EWorkbookError();
+}
+
+template <class T>
+T Required(const std::optional<T>& value) {
+    Require(value.has_value());
+    return *value;
 }
 
 inline QString SharedString(const QStringList& strings, qint64 index) {

@@ -8,6 +8,8 @@
 
 #include "platform/Numbers.h"
 #include "platform/workbook/Reading.h"
+#include "platform/workbook/CompoundFile.h"
+#include "platform/workbook/Xls.h"
 #include "platform/workbook/Xlsx.h"
 
 namespace vexa {
@@ -59,7 +61,7 @@ TWorksheet ReadFirstWorksheet(const QString& fileName) {
     QFile file(fileName);
     Require(QFileInfo(file).isFile() && file.size() <= kMaxBytes && file.open(QIODevice::ReadOnly));
     const QByteArray bytes = file.readAll();
-    return ReadXlsx(bytes);
+    return IsCompoundFile(bytes) ? ReadXls(bytes) : ReadXlsx(bytes);
 }
 
 }  // namespace vexa

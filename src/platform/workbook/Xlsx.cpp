@@ -56,12 +56,6 @@ std::optional<QString> FindFirstWorksheet(const QByteArray& workbook, const TRel
     return part;
 }
 
-template <class T>
-T Required(const std::optional<T>& value) {
-    Require(value.has_value());
-    return *value;
-}
-
 /// "_x000D_" stands for the character with that code.
 QString Unescaped(const QString& text) {
     static constexpr int kLength = 7;
