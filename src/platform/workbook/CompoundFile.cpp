@@ -43,13 +43,15 @@ struct TSectors {
 
     /// The first `size` bytes of a chain, or all of it.
     QByteArray Read(quint32 first, std::optional<quint32> size = std::nullopt) const {
+        Require(size.value_or(0) <= Bytes.size());
         QByteArray bytes;
+        bytes.reserve(size.value_or(0) + SectorSize);
         std::vector<bool> seen(Table.size() / 4);
         for (quint32 at = first; size ? bytes.size() < *size : at != kEndOfChain; at = WordAt(Table, at * 4LL)) {
-            Require(at < seen.size() && !seen[at] && bytes.size() % SectorSize == 0);
+            const QByteArrayView sector = Sector(at);
+            Require(at < seen.size() && !seen[at] && !sector.empty() && bytes.size() % SectorSize == 0);
             seen[at] = true;
-            Require(!Sector(at).empty());
-            bytes.append(Sector(at));
+            bytes.append(sector);
         }
         if (size) bytes.truncate(*size);
         return bytes;
@@ -95,16 +97,23 @@ TEntry ReadEntry(QByteArrayView directory, quint32 index) {
 }
 
 /// Deeper folders are not searched: an embedded workbook has a stream of the same name there.
-TEntry FindEntry(QByteArrayView directory, const TEntry& folder, const QString& name) {
-    std::vector<quint32> pending{folder.Child};
-    for (qint64 visits = 1;; ++visits) {
-        while (!pending.empty() && pending.back() == kNoEntry) pending.pop_back();
-        Require(!pending.empty() && visits * kEntrySize <= directory.size());
-        const TEntry entry = ReadEntry(directory, pending.back());
-        if (entry.Name.compare(name, Qt::CaseInsensitive) == 0) return entry;
-        pending.back() = entry.Left;
-        pending.push_back(entry.Right);
+TEntry FindEntry(QByteArrayView directory, const TEntry& folder, const QStringList& names) {
+    std::vector<TEntry> entries;
+    const auto add = [&](quint32 index) {
+        if (index != kNoEntry) entries.push_back(ReadEntry(directory, index));
+        Require(std::ssize(entries) * kEntrySize <= directory.size());  // or the tree has a loop
+    };
+    add(folder.Child);
+    for (size_t i = 0; i < entries.size(); ++i) {
+        add(entries[i].Left);
+        add(entries[i].Right);
     }
+    for (const QString& name : names) {
+        for (const TEntry& entry : entries) {
+            if (entry.Name.compare(name, Qt::CaseInsensitive) == 0) return entry;
+        }
+    }
+    throw EWorkbookError();
 }
 
 }  // namespace
@@ -113,11 +122,11 @@ bool IsCompoundFile(QByteArrayView file) {
     return file.startsWith("\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1");
 }
 
-QByteArray ReadCompoundStream(QByteArrayView file, const QString& name) {
+QByteArray ReadCompoundStream(QByteArrayView file, const QStringList& names) {
     const TSectors sectors = ReadSectors(file);
     const QByteArray directory = sectors.Read(WordAt(file, header::kDirectory));
     const TEntry root = ReadEntry(directory, 0);
-    const TEntry stream = FindEntry(directory, root, name);
+    const TEntry stream = FindEntry(directory, root, names);
     if (stream.Size >= kMiniStreamLimit) return sectors.Read(stream.FirstSector, stream.Size);
 
     const QByteArray miniStream = sectors.Read(root.FirstSector, root.Size);

@@ -1,7 +1,7 @@
 #pragma once
 
 #include <QByteArray>
-#include <QString>
+#include <QStringList>
 
 // A compound file is a small file system: streams in chains of sectors, a table of the chains and a directory.
 
@@ -9,7 +9,7 @@ namespace vexa::workbook {
 
 bool IsCompoundFile(QByteArrayView file);
 
-/// The stream of that name, in any letter case, in the top folder. Throws EWorkbookError.
-QByteArray ReadCompoundStream(QByteArrayView file, const QString& name);
+/// The first of the named streams that the top folder has, in any letter case. Throws EWorkbookError.
+QByteArray ReadCompoundStream(QByteArrayView file, const QStringList& names);
 
 }  // namespace vexa::workbook

@@ -13,9 +13,9 @@ namespace vexa::workbook {
 constexpr int kMaxRows = 1'048'576;
 constexpr int kMaxColumns = 16'384;
 
-// 10,000 rows of 14 columns take about a twentieth of these.
-constexpr qsizetype kMaxBytes = 128 << 20;   ///< of the file, and of each part once unpacked
-constexpr qsizetype kMaxValues = 3'000'000;  ///< cells, and shared strings
+// 10,000 rows of 14 columns take less than a tenth of these.
+constexpr qsizetype kMaxBytes = 64 << 20;    ///< of the file, and of each part once unpacked
+constexpr qsizetype kMaxValues = 2'000'000;  ///< cells, and shared strings
 
 inline void Require(bool condition) {
     if (!condition) throw EWorkbookError();

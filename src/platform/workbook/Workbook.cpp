@@ -7,8 +7,8 @@
 #include <cmath>
 
 #include "platform/Numbers.h"
-#include "platform/workbook/Reading.h"
 #include "platform/workbook/CompoundFile.h"
+#include "platform/workbook/Reading.h"
 #include "platform/workbook/Xls.h"
 #include "platform/workbook/Xlsx.h"
 
@@ -38,19 +38,21 @@ double TWorksheet::Number(int row, int column) const {
 }
 
 void TWorksheet::Add(int row, int column, TCell cell) {
-    Require(row >= 1 && row <= kMaxRows && column >= 1 && column <= kMaxColumns && std::ssize(cells_) < kMaxValues);
+    Require(row >= 1 && row <= kMaxRows && column >= 1 && column <= kMaxColumns && cellCount_ < kMaxValues);
     if (const auto* number = std::get_if<double>(&cell)) Require(std::isfinite(*number));
     if (const auto* text = std::get_if<QString>(&cell); text && text->isEmpty()) return;
 
-    cells_.insert_or_assign(cells_.end(), {row, column}, std::move(cell));
-    rowCount_ = std::max(rowCount_, row);
+    if (row > RowCount()) rows_.resize(row);
+    rows_[row - 1].insert_or_assign(column, std::move(cell));
+    ++cellCount_;
     columnCount_ = std::max(columnCount_, column);
 }
 
 const TCell& TWorksheet::Value(int row, int column) const {
     static const TCell kEmpty;
-    const auto found = cells_.find({row, column});
-    if (found == cells_.end()) return kEmpty;
+    if (row < 1 || row > RowCount()) return kEmpty;
+    const auto found = rows_[row - 1].find(column);
+    if (found == rows_[row - 1].end()) return kEmpty;
     if (std::holds_alternative<TErrorCell>(found->second)) {
         throw EConvertError(QString("第%1行第%2列没有有效的值").arg(row).arg(column));
     }

@@ -3,8 +3,8 @@
 #include <QString>
 
 #include <map>
-#include <utility>
 #include <variant>
+#include <vector>
 
 #include "platform/Errors.h"
 
@@ -26,7 +26,7 @@ using TCell = std::variant<QString, double, TErrorCell>;
 class TWorksheet {
 public:
     // The last row and column that hold a value.
-    int RowCount() const { return rowCount_; }
+    int RowCount() const { return static_cast<int>(rows_.size()); }
     int ColumnCount() const { return columnCount_; }
 
     // An empty cell is "" or 0. A text is not trimmed, and as a number a blank one is 0. An error cell, a text that is
@@ -41,8 +41,8 @@ public:
 private:
     const TCell& Value(int row, int column) const;
 
-    std::map<std::pair<int, int>, TCell> cells_;
-    int rowCount_ = 0;
+    std::vector<std::map<int, TCell>> rows_;  ///< each row's cells by column
+    int cellCount_ = 0;
     int columnCount_ = 0;
 };
 

@@ -157,7 +157,7 @@ TWorksheet ReadWorksheet(TRecordReader records, const QStringList& sharedStrings
 }  // namespace
 
 TWorksheet ReadXls(QByteArrayView file) {
-    const QByteArray stream = ReadCompoundStream(file, "Workbook");
+    const QByteArray stream = ReadCompoundStream(file, {"Workbook", "Book"});
     const TGlobals globals = ReadGlobals(TRecordReader(stream));
     return ReadWorksheet(TRecordReader(BytesFrom(stream, Required(globals.FirstWorksheet))), globals.SharedStrings);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QBuffer>
 #include <QXmlStreamReader>
 
 namespace vexa::workbook {
@@ -31,9 +32,16 @@ public:
     }
 
 private:
+    /// The document, which ends early for a parser that reads too far without finishing a token.
+    struct TInput : QBuffer {
+        qint64 readData(char* data, qint64 size) override;
+        qint64 TokenBytes = 0;
+    };
+
     void Next();
 
-    QXmlStreamReader xml_;
+    TInput input_;
+    QXmlStreamReader xml_{&input_};
     int depth_ = 0;
 };
 
