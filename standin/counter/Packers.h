@@ -1,0 +1,111 @@
+#pragma once
+
+#include <QHash>
+#include <QJsonArray>
+
+#include <optional>
+#include <vector>
+
+#include "host/Comm.h"
+
+// The counter's packers and readers. Bodies and envelopes are JSON, as on the wire.
+
+namespace vexa {
+
+class TJsonBodyReader : public TBiz2Unpacker {
+public:
+    /// A body that cannot be read has no fields and no rows.
+    void Open(const QByteArray& body) override;
+    int RecordCount() const override { return static_cast<int>(rows_.size()); }
+    void First() override { MoveTo(0); }
+    void Next() override { MoveTo(index_ + 1); }
+    bool Eof() const override { return index_ >= rows_.size(); }
+    int FieldCount() const override { return static_cast<int>(fields_.size()); }
+    QString FieldName(int index) const override { return fields_.at(index)[0].toString(); }
+    QVariant FieldByName(const QString& name) const override;
+
+private:
+    friend class TJsonBodyPacker;
+
+    void MoveTo(qsizetype index);
+
+    QJsonArray fields_;
+    QJsonArray rows_;
+    QHash<QString, qsizetype> columns_;
+    qsizetype index_ = 0;
+    QJsonArray row_;
+};
+
+class TJsonBodyPacker : public TBiz2Packer {
+public:
+    void BeginPack() override;
+    void AddInteger(const QString& name) override { fields_.push_back({name, 'I'}); }
+    void AddFloat(const QString& name, int scale) override { fields_.push_back({name, 'F', scale}); }
+    void AddString(const QString& name, int width) override { fields_.push_back({name, 'S', width}); }
+    void AddRaw(const QString& name, int size) override { fields_.push_back({name, 'R', size}); }
+    void SetValue(const QString& name, const QVariant& value) override;
+    void NextRow() override { rows_.emplace_back(); }
+    void EndPack() override;
+    QByteArray Buffer() const override { return buffer_; }
+    void CopyFrom(const TBiz2Unpacker& body) override;
+
+private:
+    struct TField {
+        QString Name;
+        char Type;
+        int Size = 0;
+
+        void WriteDeclaration(QByteArray& json) const;
+        void WriteValue(QByteArray& json, const QVariant& value) const;
+    };
+
+    std::vector<TField> fields_;
+    std::vector<QVariantList> rows_{1};
+    QByteArray buffer_;
+};
+
+/// Gives a request as it goes on the wire, but for the id that the connection adds.
+class TJsonEnvelopePacker : public TK4CommDataPacker {
+public:
+    void SetBranch(int branchNo) override { branch_ = branchNo; }
+    void SetFunction(int functionId) override { function_ = functionId; }
+    void SetSysNode(int sysNode) override { node_ = sysNode; }
+    void SetTimeout(int milliseconds) override { timeout_ = milliseconds; }
+    void SetBody(const QByteArray& body) override { body_ = body; }
+    QByteArray Buffer() const override;
+
+private:
+    int branch_ = 0;
+    int function_ = 0;
+    int node_ = 0;
+    int timeout_ = 0;
+    QByteArray body_;
+};
+
+/// An answer line of the wire.
+struct TWireAnswer {
+    int Id = 0;
+    int Code = 0;
+    QByteArray Body;
+
+    /// Empty for a line that is no answer.
+    static std::optional<TWireAnswer> Parse(const QByteArray& line);
+
+    /// What a connection hands to TReplyReader: the return code, a line feed and the body.
+    QByteArray Reply() const;
+};
+
+class TReplyReader : public TK4CommDataUnpacker {
+public:
+    bool Open(const QByteArray& reply) override;
+    int ReturnCode() const override { return code_; }
+    QByteArray Body() const override { return body_; }
+    int ErrorNo() const override { return -5; }
+    QString ErrorText() const override { return "应答包无法解析"; }
+
+private:
+    int code_ = 0;
+    QByteArray body_;
+};
+
+}  // namespace vexa
