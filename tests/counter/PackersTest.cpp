@@ -1,0 +1,45 @@
+#include "counter/Packers.h"
+#include "support/Testing.h"
+
+namespace vexa {
+namespace {
+
+TEST(Packers, ABodyIsWrittenAsTheWireDemands) {
+    TJsonBodyPacker packer;
+    packer.BeginPack();
+    packer.AddInteger("term");
+    packer.AddString("code", 2);
+    packer.AddFloat("rate", 2);
+    packer.AddString("code", 6);
+    packer.AddRaw("data", 2);
+    packer.SetValue("term", "14");
+    packer.SetValue("code", QString("申\"600000") + QChar() + "x");
+    packer.SetValue("rate", 1000000.005);
+    packer.SetValue("data", QByteArray("\0\xFF", 2));
+    packer.NextRow();
+    packer.EndPack();
+    const QByteArray expected =
+        R"({"fields":[["term","I"],["code","S",2],["rate","F",2],["code","S",6],["data","R",2]],)"
+        "\"rows\":[[14,\"申\\u0022600000\",1000000.01,\"申\\u0022600000\",\"AP8=\"],[0,\"\",0,\"\",\"\"]]}";
+    EXPECT_EQ(QString(packer.Buffer()), QString(expected));
+
+    TJsonBodyReader reader;
+    reader.Open(packer.Buffer());
+    packer.BeginPack();
+    packer.CopyFrom(reader);
+    packer.EndPack();
+    EXPECT_EQ(QString(packer.Buffer()), QString(expected));
+}
+
+TEST(Packers, ReadingWhatAnAnswerLacksIsAnError) {
+    TJsonBodyReader reader;
+    reader.Open(R"({"fields":[["a","I"],["b","I"]],"rows":[[1]]})");
+    EXPECT_EQ(reader.FieldByName("a"), 1);
+    EXPECT_THROW(reader.FieldByName("b"), std::runtime_error);
+    EXPECT_THROW(reader.FieldByName("c"), std::runtime_error);
+    reader.Next();
+    EXPECT_THROW(reader.FieldByName("a"), std::runtime_error);
+}
+
+}  // namespace
+}  // namespace vexa
