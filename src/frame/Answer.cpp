@@ -22,13 +22,6 @@ struct TAssign {
 
 }  // namespace
 
-bool TAnswer::HasField(const QString& name) const {
-    for (int i = 0; i < reader_.FieldCount(); ++i) {
-        if (reader_.FieldName(i) == name) return true;
-    }
-    return false;
-}
-
 QString TAnswer::Text(const QString& name) const {
     return VarToCStr(reader_.FieldByName(name));
 }

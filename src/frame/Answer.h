@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "controls/TableModel.h"
+#include "frame/Tables.h"
 #include "host/Comm.h"
 
 namespace vexa {
@@ -32,7 +33,6 @@ public:
 
     int RowCount() const { return reader_.RecordCount(); }
     bool HasRow() const { return !reader_.Eof(); }
-    bool HasField(const QString& name) const;
 
     // Of the current row, which is the first until the rows have been walked.
     QString Text(const QString& name) const;

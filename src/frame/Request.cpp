@@ -38,11 +38,6 @@ TRequestField Raw(const QString& name, const QByteArray& value) {
     return {name, TRequestField::TType::Raw, static_cast<int>(value.size()), value};
 }
 
-TFields operator+(TFields first, const TFields& second) {
-    first.insert(first.end(), second.begin(), second.end());
-    return first;
-}
-
 void AddFields(TBiz2Packer& packer, const TFields& fields) {
     for (const TRequestField& field : fields) Declare(packer, field);
     SetValues(packer, fields);

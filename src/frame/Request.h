@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "frame/CommonInfo.h"
+#include "frame/Tables.h"
 #include "host/Comm.h"
 
 // A request body as a table: each field with its type, its width or scale, and its value.
@@ -26,8 +27,6 @@ TRequestField Int(const QString& name, int value = 0);
 TRequestField Float(const QString& name, int scale, double value = 0);
 TRequestField Str(const QString& name, int width, const QString& value = {});
 TRequestField Raw(const QString& name, const QByteArray& value);
-
-TFields operator+(TFields first, const TFields& second);
 
 /// Declares the fields on the body that has been begun, and gives them their values.
 void AddFields(TBiz2Packer& packer, const TFields& fields);
