@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 
+#include "entry/HiddenPreview.h"
 #include "frame/BusiForm.h"
 #include "frame/Resources.h"
 #include "host/Exports.h"
@@ -95,6 +96,7 @@ void BizUninit() {
 
 void BizInit(void*, const char* resourceModule, IBizObjectRegistry*, void*) {
     if (loadCount++ == 0) LoadResourceModule(FromGbk(resourceModule));
+    CreateHiddenPreview();
 }
 
 void BizGetDevInfo(char* toolName, std::uint32_t* version, std::uint32_t* build) {

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QFileDialog>
+#include <QInputDialog>
 #include <QMessageBox>
 #include <QPushButton>
 
@@ -74,6 +75,14 @@ QString DialogTitle(TMsgDlgType type) {
 TModalResult StdMessageDlg(const QString& text, TMsgDlgType type) {
     constexpr std::array kFlags{kIconWarning, kIconError, kIconInformation, kIconQuestion | kButtonsYesNo, kButtonOk};
     return ShowMessageBox(text, DialogTitle(type), kFlags.at(type));
+}
+
+std::optional<QString> AskText(const QString& prompt, const QString& proposal) {
+    QInputDialog dialog(ActiveWindow());
+    dialog.setWindowTitle(DialogTitle(mtCustom));
+    dialog.setLabelText(prompt);
+    dialog.setTextValue(proposal);
+    return ExecuteDialog(dialog) == QDialog::Accepted ? std::optional(dialog.textValue()) : std::nullopt;
 }
 
 QString AskFileToOpen(const TFileDialog& settings) {

@@ -2,9 +2,12 @@
 
 #include <QString>
 
+#include <optional>
+
 class QDialog;
 
-// The system's own dialogs: message boxes and the choice of a file or folder. All lie over the active window.
+// The system's own dialogs: message boxes, the input box, the choice of a file or folder. All lie over the active
+// window.
 
 namespace vexa {
 
@@ -45,6 +48,9 @@ QString DialogTitle(TMsgDlgType type);
 
 /// The standard message dialog, titled by its type. A confirmation has Yes and No, every other type OK.
 TModalResult StdMessageDlg(const QString& text, TMsgDlgType type);
+
+/// Asks for one line, under the application's title; nothing when the operator cancels.
+std::optional<QString> AskText(const QString& prompt, const QString& proposal);
 
 struct TFileDialog {
     QString Title;

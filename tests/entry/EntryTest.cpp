@@ -74,6 +74,23 @@ TEST(Exports, TheResourceModuleStaysFromTheFirstInitToTheLastUninit) {
     EXPECT_FALSE(isLoaded());
 }
 
+TEST(Exports, OneHiddenPreviewLivesWhileBothTheModuleAndTheApplicationDo) {
+    const std::pair<QString, QString> cases[] = {
+        {"start load init init uninit uninit unload load unload stop", "0111110100"},
+        {"load start init unload stop", "00100"},
+        {"start load stop unload", "0100"},
+        {"start load stop start init unload stop", "0100100"},
+        {"start load stop", "010"},
+        {"start load init exit", "011"},
+        {"load start init exit", "001"},
+        {"start-console load init uninit unload", "00000"},
+    };
+    for (const auto& [steps, counts] : cases) {
+        SCOPED_TRACE(steps);
+        EXPECT_EQ(QString(OutputOf(HOST, QStringList(kModule) + steps.split(' '))), counts);
+    }
+}
+
 TEST(Exports, TheModuleIsReallyUnloadedAndLoadsAgain) {
     TRegistry registry({}, nullptr);
     for (int round = 0; round < 2; ++round) {
