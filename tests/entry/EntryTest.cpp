@@ -15,7 +15,11 @@ constexpr const char* kModule = RUN_FOLDER "Trade/Biz/c_vexaapply.so";
 #define EXPORT(name) library.Find<decltype(name)>(#name)
 
 QByteArray OutputOf(const QString& program, const QStringList& arguments) {
+    // Qt's own libraries leak when they are unloaded, and when a program exits with its application alive.
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("ASAN_OPTIONS", "detect_leaks=0");
     QProcess process;
+    process.setProcessEnvironment(environment);
     process.start(program, arguments);
     EXPECT_TRUE(process.waitForFinished());
     EXPECT_TRUE(process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0);

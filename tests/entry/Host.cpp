@@ -20,6 +20,13 @@ long HiddenPreviews() {
     });
 }
 
+[[noreturn]] void ExitAtOnce() {
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        QObject::connect(window, &QObject::destroyed, [] { std::fputs(" destroyed during exit", stdout); });
+    }
+    std::exit(0);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -35,7 +42,7 @@ int main(int argc, char** argv) {
             reinterpret_cast<decltype(&BizInit)>(dlsym(module, "BizInit"))(nullptr, "", nullptr, nullptr);
         if (step == "uninit") reinterpret_cast<decltype(&BizUninit)>(dlsym(module, "BizUninit"))();
         if (step == "unload" && (dlclose(module) != 0 || dlopen(argv[1], RTLD_NOW | RTLD_NOLOAD))) return 1;
-        if (step == "exit") std::exit(0);
+        if (step == "exit") ExitAtOnce();
         if (application) QCoreApplication::processEvents();
         std::printf("%ld", HiddenPreviews());
     }
