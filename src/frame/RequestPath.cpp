@@ -136,8 +136,9 @@ int TBusiForm::SendRequest(int timeout, bool showError) {
     }
     GetBiz2Unpacker().Open(answer.Body());
     answered_ = true;
-    if (answer.ReturnCode() != 0 && showError) ShowServiceError();
-    return answer.ReturnCode();
+    const int code = answer.ReturnCode();  // a timer may reuse the reader while the error is shown
+    if (code != 0 && showError) ShowServiceError();
+    return code;
 }
 
 std::optional<QByteArray> TBusiForm::AwaitReply(int handle, int timeout) {

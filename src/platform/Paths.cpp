@@ -6,6 +6,8 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include <algorithm>
+
 namespace vexa {
 namespace {
 
@@ -30,6 +32,13 @@ QString NativePath(const QString& path) {
     QString found;
     for (const QString& name : wanted.split('/')) found += NameAsStored(found, name) + '/';
     return found.chopped(1);
+}
+
+bool IsPlainName(const QString& text, const QString& alsoAllowed) {
+    const auto isPlain = [&](QChar c) {
+        return (c.unicode() < 0x80 && c.isLetterOrNumber()) || alsoAllowed.contains(c);
+    };
+    return !text.isEmpty() && std::ranges::all_of(text, isPlain);
 }
 
 QString GetDllFileName() {
