@@ -93,6 +93,15 @@ TEST_F(RequestPath, ARefusalIsShownWhenAskedForAndWithItsPathWhenTheHostWantsTha
     EXPECT_EQ(Send(true, false), 32);
 }
 
+TEST_F(RequestPath, ARefusalStaysOneWhenAnotherRequestSucceedsWhileItIsShown) {
+    Line->Next(7, TReply::Refusal(9, "密码错误"));
+    Dialogs.Expect("密码错误", [&](const TControls& message) {
+        EXPECT_EQ(Send(true, false), 0);
+        message.Press(Qt::Key_Return);
+    });
+    EXPECT_EQ(Send(true, false), 9);
+}
+
 TEST_F(RequestPath, AConfigurationValueComesFromTheOnlyRowOrTheRowOfItsBranch) {
     const auto row = [](int branch, int value) { return QVariantMap{{"branch_no", branch}, {"int_config", value}}; };
     const std::pair<QList<QVariantMap>, int> cases[] = {
