@@ -163,6 +163,7 @@ void TEntryControl::PassFocusOn() {
             control->Focus();
         } else {
             entered_ = false;
+            next->window()->setAttribute(Qt::WA_KeyboardFocusChange);  // or a button would not show its focus
             next->setFocus(Qt::TabFocusReason);
         }
         return;

@@ -69,7 +69,6 @@ void Warn(const QString& text) {
 TfrmClientProperty::TfrmClientProperty(TBusiForm& owner, QChar showMode)
     : TModalForm(&owner), ui_(std::make_unique<Ui::frmClientProperty>()), form_(owner), showMode_(showMode) {
     ui_->setupUi(this);
-    ui_->HcbbDeputy->Nullable = true;
     ui_->HcbbDeputy->OnChange = [this] { HcbbDeputyChange(); };
     ui_->hbtArchiveConfirm->OnClick = [this] { ConfirmClientImage(); };
     ui_->hbtOK->OnClick = [this] { done(mrCancel); };
@@ -121,6 +120,7 @@ void TfrmClientProperty::LoadDeputyPage() {
     deputies_ = LoadDeputies(form_, clientId_, fundAccount_);
     QStringList items;
     for (const auto& deputy : deputies_) items << deputy->fund_account + "|代理人:" + deputy->deputy_name;
+    ui_->HcbbDeputy->Nullable = items.isEmpty();
     ui_->HcbbDeputy->SetItems(items);
     ui_->HcbbDeputy->SetItemIndex(0);
     HcbbDeputyChange();

@@ -111,9 +111,9 @@ void TframeQPASS::ConfirmCard() {
     if (CardIsClients() && Client.id_kind == kResidentIdCard) {
         if (card.EndDate != Client.id_enddate) Warn(kEndDateDiffers);
     } else if (!state_.CardMatched) {
-        return Reject(ui_->lblCheck_Message->text());
+        return Unverify(ui_->lblCheck_Message->text());
     } else if (cardMismatchCheck_) {
-        return Reject(
+        return Unverify(
             "二代身份证校验失败:" + IfThenStr(card.Name != Client.full_name, QString(kNameDiffers) + ';', {}) +
             IfThenStr(card.IdNo != Client.id_no, QString(kNumberDiffers) + ';', {}));
     }
@@ -138,7 +138,7 @@ bool TframeQPASS::CheckCertificate() {
 
     const QString fault = CertificateFault(*certificate, ui_->hedidno->text(), Client, state_);
     if (!fault.isEmpty()) {
-        Reject(certificate->Name + ("校验失败：" + fault));
+        Unverify(certificate->Name + ("校验失败：" + fault));
         ui_->hedidno->Reset();
         ui_->hedidno->Focus();
     } else if (!IsVerified()) {

@@ -32,6 +32,7 @@ TframeQPASS::TframeQPASS(TBusiForm& owner, TIdentityState& state)
       state_(state),
       reader_(owner) {
     ui_->setupUi(this);
+    setWindowFlag(Qt::WindowMinimizeButtonHint);
     ui_->hcmbjudgetype->OnChange = [this] { hcmbjudgetypeChange(); };
     ui_->hedidno->OnValidate = [this] { return hedidnoValidate(); };
     ui_->hedPassword->OnValidate = [this] { return hedPasswordValidate(); };
@@ -189,7 +190,7 @@ void TframeQPASS::Verify(bool showIdNo) {
     LoadHeadPhoto();
 }
 
-void TframeQPASS::Reject(const QString& reason) {
+void TframeQPASS::Unverify(const QString& reason) {
     state_.VerifyState = vsUnverified;
     if (ui_->hedPassword->IsAccepted()) ui_->hedPassword->Reset();
     Warn(reason);
@@ -199,8 +200,10 @@ void TframeQPASS::ShowClient(bool showIdNo) {
     ui_->lblBranchName->setText(GetDictCaptionInt(form_.GetCommonInfo().Dictionary, "branch_no", Client.branch_no));
     ui_->lblClient_Id->setText(Client.client_id);
     ui_->lblClientName->setText(Client.full_name);
-    if (showIdNo) ui_->lblId_No->setText(Client.id_no);
     ui_->imgClientTmpRead->show();
+    if (!showIdNo) return;
+    ui_->lblId_No->setText(Client.id_no);
+    ui_->lblId_No->show();  // until now hedidno has had the whole row
 }
 
 void TframeQPASS::ShowStatus(const QString& text, Qt::GlobalColor colour) {

@@ -69,7 +69,7 @@ private:
     bool IsPasswordShown() const { return state_.PasswordNeeded && !state_.PasswordClassMenu; }
     bool GoesByCard() const;
     void Verify(bool showIdNo = true);
-    void Reject(const QString& reason);
+    void Unverify(const QString& reason);
     void ShowClient(bool showIdNo = true);
     void ShowStatus(const QString& text, Qt::GlobalColor colour = Qt::red);
     static void ShowPhoto(QLabel& label, const QImage& photo);
