@@ -53,8 +53,9 @@ bool TZr08Edit::Check() {
     if (!value || *value < 0) return Refuse("不是有效的数值！");
     if (style_ == esInteger && text().contains('.')) return Refuse("应为整数!");
     if (style_ == esDate && !QDate::fromString(text(), "yyyyMMdd").isValid()) return Refuse("不是有效的日期！");
-    if (MaxValue && *value > *MaxValue) return Refuse("不能大于" + FloatToStr(*MaxValue) + "！");
-    return TZr08CustomEdit::Check();
+    // The handler's own limits come first, since its message says more.
+    if (!TZr08CustomEdit::Check()) return false;
+    return !MaxValue || *value <= *MaxValue || Refuse("不能大于" + FloatToStr(*MaxValue) + "！");
 }
 
 TZr08PasswordEdit::TZr08PasswordEdit(QWidget* parent) : TZr08CustomEdit(parent) {

@@ -68,7 +68,7 @@ bool TEntryControl::Refuse(const QString& reason) const {
 
 bool TEntryControl::Check() {
     if (OnValidate && !OnValidate()) return false;
-    return Nullable || !IsEmpty() || Refuse(kMustNotBeEmpty);
+    return !IsMissing() || Refuse(kMustNotBeEmpty);
 }
 
 bool TEntryControl::Validate() {
@@ -79,6 +79,7 @@ bool TEntryControl::Validate() {
     bool accepted = false;
     RunHandler(&widget_, [&] { accepted = Check(); });
     state_ = accepted ? TState::Accepted : TState::Refused;
+    if (!accepted) RunHandler(&widget_, OnRefuse);
     return accepted;
 }
 
@@ -174,12 +175,18 @@ bool ValidateEntries(QWidget& root) {
     for (QWidget* widget : TabOrder(root, root)) {
         TEntryControl* control = AsEntryControl(widget);
         if (!control || !IsOffered(*widget, root)) continue;
-        const bool missing = control->IsEmpty() && !control->Nullable;
-        if (missing ? control->Refuse(kMustNotBeEmpty) : control->Validate()) continue;
+        if (control->IsMissing() ? control->Refuse(kMustNotBeEmpty) : control->Validate()) continue;
         control->Focus();
         return false;
     }
     return true;
+}
+
+void FocusFirstMissingEntry(QWidget& root) {
+    for (QWidget* widget : TabOrder(root, *root.window())) {
+        TEntryControl* control = AsEntryControl(widget);
+        if (control && IsOffered(*widget, root) && control->IsMissing()) return control->Focus();
+    }
 }
 
 }  // namespace vexa

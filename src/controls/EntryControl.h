@@ -20,11 +20,13 @@ public:
     virtual ~TEntryControl() = default;
 
     std::function<bool()> OnValidate;  ///< true accepts; a refusal shows its own message
+    std::function<void()> OnRefuse;    ///< follows a validation that has refused, for whatever reason
     std::function<void()> OnChange;
     std::function<void()> OnEnter;
     bool Nullable = false;
 
     virtual bool IsEmpty() const = 0;
+    bool IsMissing() const { return IsEmpty() && !Nullable; }
     /// The text of the label whose buddy this control is.
     virtual QString Caption() const;
 
@@ -35,6 +37,8 @@ public:
     bool IsUnchecked() const { return state_ == TState::Unchecked; }
     /// For a control whose check depends on something that has changed.
     void Invalidate() { state_ = TState::Unchecked; }
+    /// For content that the program has written and checked itself.
+    void MarkAccepted() { state_ = TState::Accepted; }
 
     void Focus();
     void ZrSetEnabled(bool enabled) { widget_.setEnabled(enabled); }
@@ -80,6 +84,9 @@ private:
 /// What a button that confirms the entries does first: validates, in tab order, each visible and enabled control
 /// below `root`. It stops at the first refusal and focuses that control.
 bool ValidateEntries(QWidget& root);
+
+/// Focuses the first control below `root` that the operator has yet to fill.
+void FocusFirstMissingEntry(QWidget& root);
 
 bool IsEnterKey(int key);
 
