@@ -4,10 +4,12 @@
 #include <array>
 
 #include "entry/HiddenPreview.h"
-#include "frame/BusiForm.h"
 #include "frame/Resources.h"
 #include "host/Exports.h"
 #include "platform/Gbk.h"
+#include "windows/applications/ApplyWithdraw.h"
+#include "windows/applications/BidApply.h"
+#include "windows/applications/NegoApply.h"
 
 namespace vexa {
 namespace {
@@ -25,9 +27,9 @@ QWidget* Create(QWidget* owner) {
 }
 
 constexpr TEntry kEntries[] = {
-    {"frmVexaBidApply", "Lumadex竞价申请", 850302, nullptr},
-    {"frmVexaNegoApply", "Lumadex议价申请", 850301, nullptr},
-    {"frmVexaApplyWithdraw", "Lumadex申请撤销", 850303, nullptr},
+    {"frmVexaBidApply", "Lumadex竞价申请", 850302, Create<TfrmVexaBidApply>},
+    {"frmVexaNegoApply", "Lumadex议价申请", 850301, Create<TfrmVexaNegoApply>},
+    {"frmVexaApplyWithdraw", "Lumadex申请撤销", 850303, Create<TfrmVexaApplyWithdraw>},
     {"frmVexaApplyReturn", "Lumadex归还申请", 850304, nullptr},
     {"frmVexaApplyPostpone", "Lumadex展期申请", 850305, nullptr},
 };
