@@ -8,9 +8,20 @@
 #include "platform/Numbers.h"
 
 namespace vexa {
+namespace {
+
+QPalette EditColours(bool readOnly) {
+    QPalette colours;
+    colours.setColor(QPalette::Disabled, QPalette::Text, QColor(80, 80, 80));  // a security's name must stay legible
+    if (readOnly) colours.setColor(QPalette::Base, QColor(255, 255, 225));
+    return colours;
+}
+
+}  // namespace
 
 TZr08CustomEdit::TZr08CustomEdit(QWidget* parent) : QLineEdit(parent), TEntryControl(static_cast<QWidget&>(*this)) {
     connect(this, &QLineEdit::textChanged, this, [this] { ContentChanged(true); });
+    setPalette(EditColours(false));
 }
 
 void TZr08CustomEdit::Reset() {
@@ -19,11 +30,7 @@ void TZr08CustomEdit::Reset() {
 }
 
 bool TZr08CustomEdit::event(QEvent* event) {
-    if (event->type() == QEvent::ReadOnlyChange) {
-        QPalette colours;
-        if (isReadOnly()) colours.setColor(QPalette::Base, QColor(255, 255, 225));
-        setPalette(colours);
-    }
+    if (event->type() == QEvent::ReadOnlyChange) setPalette(EditColours(isReadOnly()));
     return HandleEntryEvent(event) || QLineEdit::event(event);
 }
 

@@ -33,6 +33,11 @@ bool IsOffered(const QWidget& widget, const QWidget& root) {
     return widget.isVisibleTo(&root) && widget.isEnabledTo(&root);
 }
 
+void FocusVisibly(QWidget& widget) {
+    widget.window()->setAttribute(Qt::WA_KeyboardFocusChange);  // or buttons and combos would not show it
+    widget.setFocus(Qt::TabFocusReason);
+}
+
 }  // namespace
 
 bool IsEnterKey(int key) {
@@ -93,7 +98,7 @@ void TEntryControl::Focus() {
     // A window that is not active gets no focus events, so leaving and entering are noted here as well.
     TEntryControl* previous = AsEntryControl(widget_.window()->focusWidget());
     if (previous && previous != this) previous->entered_ = false;
-    widget_.setFocus(Qt::TabFocusReason);
+    FocusVisibly(widget_);
     if (widget_.window()->focusWidget() == &widget_) Enter();
 }
 
@@ -164,8 +169,7 @@ void TEntryControl::PassFocusOn() {
             control->Focus();
         } else {
             entered_ = false;
-            next->window()->setAttribute(Qt::WA_KeyboardFocusChange);  // or a button would not show its focus
-            next->setFocus(Qt::TabFocusReason);
+            FocusVisibly(*next);
         }
         return;
     }

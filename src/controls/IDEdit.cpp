@@ -3,7 +3,6 @@
 #include <QHBoxLayout>
 #include <QInputDialog>
 #include <QKeyEvent>
-#include <QTextDocument>
 #include <QToolTip>
 
 #include <array>
@@ -44,8 +43,8 @@ bool THintedEdit::event(QEvent* event) {
     if (!message || message->Msg != RegisterWindowMessage(kHintMessageName)) return TZr08CustomEdit::event(event);
 
     if (message->WParam == -1 && isVisible() && !Hint.isEmpty()) {
-        QToolTip::showText(mapToGlobal(rect().bottomLeft()), Qt::convertFromPlainText(Hint), this, {},
-                           static_cast<int>(message->LParam));
+        const QString oneLine = "<p style='white-space:pre'>" + Hint.toHtmlEscaped() + "</p>";
+        QToolTip::showText(mapToGlobal(QPoint(0, height() / 2)), oneLine, this, {}, static_cast<int>(message->LParam));
     }
     return true;
 }

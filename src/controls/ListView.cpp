@@ -2,6 +2,7 @@
 
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QStyledItemDelegate>
 
 #include "controls/EntryControl.h"
 #include "platform/Guard.h"
@@ -10,11 +11,28 @@ namespace vexa {
 namespace {
 
 constexpr int kRowsMeasured = 100;
-constexpr int kColumnPadding = 8;
+constexpr int kColumnPadding = 12;
+
+/// Gives the rows some air, and keeps a number apart from the text that follows it.
+class TSpaciousDelegate : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+        return QStyledItemDelegate::sizeHint(option, index) + QSize(0, 4);
+    }
+
+protected:
+    void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override {
+        QStyledItemDelegate::initStyleOption(option, index);
+        if (option->displayAlignment.testFlag(Qt::AlignRight)) option->text += QChar(QChar::Nbsp);
+    }
+};
 
 }  // namespace
 
 TZr08ListView::TZr08ListView(QWidget* parent) : QTreeView(parent) {
+    setItemDelegate(new TSpaciousDelegate(this));
     setRootIsDecorated(false);
     setItemsExpandable(false);
     setUniformRowHeights(true);
