@@ -16,7 +16,7 @@ public:
 
     std::function<void()> OnClick;
     std::function<void()> OnDblClick;
-    /// Raised once for each change, however many ticks it touches.
+    /// Raised once for each change, however many ticks it touches; also when ticked rows are taken away.
     std::function<void()> OnCheckStateChange;
 
     /// -1 when no row is selected.

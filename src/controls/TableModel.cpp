@@ -10,10 +10,12 @@ void TTableModelBase::Attach() {
 }
 
 void TTableModelBase::ResetRows(const std::function<size_t()>& replaceRows) {
+    const bool hadTicks = std::ranges::count(ticks_, true) > 0;
     beginResetModel();
     ticks_.assign(replaceRows(), false);
     endResetModel();
     if (!ticks_.empty()) view_.FitColumns();
+    if (hadTicks) RunHandler(&view_, view_.OnCheckStateChange);
 }
 
 void TTableModelBase::SetTicked(int index, bool ticked) {
