@@ -10,6 +10,8 @@
 #include "windows/applications/ApplyWithdraw.h"
 #include "windows/applications/BidApply.h"
 #include "windows/applications/NegoApply.h"
+#include "windows/compacts/VexaApplyPostpone.h"
+#include "windows/compacts/VexaApplyReturn.h"
 
 namespace vexa {
 namespace {
@@ -30,8 +32,8 @@ constexpr TEntry kEntries[] = {
     {"frmVexaBidApply", "Lumadex竞价申请", 850302, Create<TfrmVexaBidApply>},
     {"frmVexaNegoApply", "Lumadex议价申请", 850301, Create<TfrmVexaNegoApply>},
     {"frmVexaApplyWithdraw", "Lumadex申请撤销", 850303, Create<TfrmVexaApplyWithdraw>},
-    {"frmVexaApplyReturn", "Lumadex归还申请", 850304, nullptr},
-    {"frmVexaApplyPostpone", "Lumadex展期申请", 850305, nullptr},
+    {"frmVexaApplyReturn", "Lumadex归还申请", 850304, Create<TfrmVexaApplyReturn>},
+    {"frmVexaApplyPostpone", "Lumadex展期申请", 850305, Create<TfrmVexaApplyPostpone>},
 };
 
 constexpr int kMenuOrder[] = {850301, 850303, 850302, 850304, 850305};
@@ -86,8 +88,7 @@ const char* BizGetCategory() {
 QWidget* BizEntry(const char* entryName, QWidget* owner) {
     QWidget* window = nullptr;
     for (const TEntry& entry : kEntries) {
-        if (entry.Create && qstrcmp(entryName, entry.Name) == 0)
-            RunHandler(owner, [&] { window = entry.Create(owner); });
+        if (qstrcmp(entryName, entry.Name) == 0) RunHandler(owner, [&] { window = entry.Create(owner); });
     }
     return window;
 }
