@@ -98,7 +98,9 @@ bool Run() {
                 // A new window each time, so that a short list does not pay for freeing a long one.
                 TLayoutForm& layout = *counter.Open(item.MenuId);
                 QApplication::processEvents();
-                seconds = std::min(seconds, MeasureSeconds(layout.GetBizForm(0)->GetForm(), *connection, count));
+                const QWidget& window = layout.GetBizForm(0)->GetForm();
+                seconds = std::min(seconds, MeasureSeconds(window, *connection, count));
+                for (int again = 0; round == 0 && again < 2; ++again) Click(window, "hbQry");  // for the memory peak
                 layout.Close();
                 QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
             }

@@ -29,8 +29,8 @@ void Append(TRows& rows, const TRows& more) {
     rows.Values += more.Values;
 }
 
-QJsonObject MakeAnswer(const QJsonObject& request, int code, const TRows& rows) {
-    return {{"id", request["id"].toInteger()}, {"code", code}, {"body", EncodeBody(rows)}};
+QJsonObject MakeAnswer(const QJsonObject& request, int code, TRows rows) {
+    return {{"id", request["id"].toInteger()}, {"code", code}, {"body", EncodeBody(std::move(rows))}};
 }
 
 QJsonObject MakeError(const QJsonObject& request, int errorNo, const QString& text) {
@@ -47,8 +47,8 @@ TBackOffice::TBackOffice() {
 QJsonObject TBackOffice::Answer(const QJsonObject& request) {
     try {
         const int function = request["function"].toInt();
-        const TRows rows = Serve(function, DecodeBody(request["body"].toObject()));
-        if (IsBatch(function) || ErrorNo(rows) == 0) return MakeAnswer(request, 0, rows);
+        TRows rows = Serve(function, DecodeBody(request["body"].toObject()));
+        if (IsBatch(function) || ErrorNo(rows) == 0) return MakeAnswer(request, 0, std::move(rows));
         return MakeError(request, ErrorNo(rows), rows.Record(0)["error_info"].toString());
     } catch (const EFailure& failure) {
         return MakeError(request, kCannotServe, failure.what());

@@ -45,12 +45,12 @@ QList<QVariantMap> DecodeBody(const QJsonObject& body) {
     return records;
 }
 
-QJsonObject EncodeBody(const TRows& rows) {
+QJsonObject EncodeBody(TRows rows) {
     const QVariantList first = rows.Values.value(0);
     QJsonArray fields;
     for (const QString& name : rows.Names) fields.append(EncodeField(name, first.value(fields.size())));
     QJsonArray values;
-    for (const QVariantList& row : rows.Values) values.append(QJsonArray::fromVariantList(row));
+    while (!rows.Values.isEmpty()) values.append(QJsonArray::fromVariantList(rows.Values.takeFirst()));
     return {{"fields", fields}, {"rows", values}};
 }
 

@@ -10,6 +10,7 @@ namespace vexa {
 /// Throws EConvertError when a number is none.
 QList<QVariantMap> DecodeBody(const QJsonObject& body);
 
-QJsonObject EncodeBody(const TRows& rows);
+/// Frees each row as soon as it is encoded, so that a long answer is not held twice.
+QJsonObject EncodeBody(TRows rows);
 
 }  // namespace vexa
