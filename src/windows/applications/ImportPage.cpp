@@ -64,7 +64,8 @@ int TApplyForm::ReadRows(const TWorksheet& sheet, TImportChecks& checks) {
         for (int r = 2; r <= sheet.RowCount(); ++r, ++readCount) {
             TImportRow row = ReadImportRow(sheet, importKind_.Sheet, r);
             if (IsEndOfData(row)) break;
-            if ((checks.*importKind_.CheckImportRow)(row)) accepted.push_back(std::make_shared<TVexaPreApply>(row));
+            if (std::invoke(importKind_.CheckImportRow, checks, row))
+                accepted.push_back(std::make_shared<TVexaPreApply>(row));
             KeepRepainting();
         }
     });
