@@ -102,6 +102,7 @@ void TframeQPASS::OfferCardAndPassword() {
 void TframeQPASS::OfferPasswordOnly() {
     if (IdentityCache.CardAndTradePassword == '1') {
         HideCheckTypes();
+        ui_->lblCheck_Type->show();  // the caption stays; the message below it tells why there is nothing to choose
         ShowStatus("个人暂不支持其他证件类型方式(非身份证)通办业务！");
     } else if (IdentityCache.CardAndTradePassword == '0') {
         ui_->hcmbjudgetype->SetItems({kPasswordItem});

@@ -228,6 +228,8 @@ TEST_F(Dialog, AMatchedCardDoesNotCountForTheNextClient) {
     LayCard();
     EXPECT_FALSE(Verifies("12000001", [](auto& dialog) { dialog.Poll(); }));
     EXPECT_FALSE(Verifies("12000009", [&](auto& dialog) {
+        EXPECT_TRUE(dialog.Find("lblCheck_Type").isVisibleTo(&dialog.Root()));
+        EXPECT_FALSE(dialog.Find("hcmbjudgetype").isVisibleTo(&dialog.Root()));
         Dialogs.Expect("个人暂不支持其他证件类型方式(非身份证)通办业务！");
         dialog.Enter("hedPassword", kPassword);
     }));
