@@ -186,7 +186,10 @@ TEST_F(ReturnWindow, TheEditorTakesAnyValueUpToWhatIsUnreturned) {
 }
 
 TEST_F(ReturnWindow, GroupsGrowWithTheBatch) {
-    const std::map<int, std::vector<qsizetype>> cases = {{9, {5, 4}}, {12, {10, 2}}, {101, {50, 50, 1}}};
+    const std::map<int, std::vector<qsizetype>> cases = {
+        {9, {5, 4}},     {10, {10}},         {12, {10, 2}}, {99, {10, 10, 10, 10, 10, 10, 10, 10, 10, 9}},
+        {100, {50, 50}}, {101, {50, 50, 1}},
+    };
     for (const auto& [count, groups] : cases) {
         TickNewCompacts(count);
         Line->Sent.clear();
