@@ -98,6 +98,26 @@ TEST_F(Security, TheStatusCheckDoesNotDependOnItsQuotation) {
               "stock_account:S15 stock_code:S6 entrust_bs:S1 action_in:I");
 }
 
+TEST_F(Security, TheCheckRunsOnTheNodeOfTheLastCurrentVersion) {
+    const auto node = [](int id, const char* version) {
+        return QVariantMap{{"sysnode_id", id}, {"sysnode_version", version}};
+    };
+    Line->Next(110131, TReply::With({node(5, " 0 "), node(6, "1"), node(7, "0"), node(8, "2")}));
+    EXPECT_EQ(TRefMargin(form, '7').SysNodeId, 7);
+    EXPECT_EQ(Line->Last(110131).Layout,
+              "op_branch_no:I operator_no:S18 user_type:S1 op_password:S10 op_station:S64 op_entrust_way:S1 "
+              "function_id:I menu_id:I audit_action:S1 branch_no:I sysnode_id_t:I subsys_id:I subsys_name:S64");
+    EXPECT_EQ(Line->Last(110131).Values("audit_action subsys_id"), "0|6");
+
+    Line->Next(110131, TReply::With({node(5, "1")}));
+    EXPECT_EQ(TRefMargin(form, '7').SysNodeId, 3);
+    Line->Next(110131, TReply::With({{{"sysnode_version", "0"}}}));
+    EXPECT_EQ(TRefMargin(form, '7').SysNodeId, 3);
+    Line->Next(110131, TReply::Refusal(1, "无此子系统"));
+    Dialogs.Expect("无此子系统");
+    EXPECT_EQ(TRefMargin(form, '7').SysNodeId, 3);
+}
+
 TEST_F(Security, AQuotationWithoutAllItsLevelsHasNone) {
     TRefMargin margin(form, '7');
     Line->Next(400,
