@@ -83,6 +83,15 @@ TEST_F(Client, AnErrorOrAnEmptyAnswerNeverLeavesTheEarlierClientStanding) {
     }
 }
 
+TEST_F(Client, AnOverlongAccountContentIsCutAtACharacterAndOutlivesAFailure) {
+    Line->Next(156500, TReply::DemoWith({{"account_content", "A一二三四五六七八九"}}));
+    ASSERT_TRUE(Resolve("80000001"));
+    EXPECT_EQ(fund.account_content, "A一二三四五六七八");
+
+    EXPECT_FALSE(Resolve("89999999"));
+    EXPECT_EQ(fund.fund_account + '|' + form.GetCommonInfo().FundAccount, "80000001|");
+}
+
 TEST_F(Client, NoticesAreShownWhenTheSecondFlagAsksForThem) {
     struct TPopups : IPopupMsg {
         void Popup(const QString& title, const QString& subject, const QString& text) override {

@@ -126,6 +126,31 @@ TEST_F(Security, AQuotationWithoutAllItsLevelsHasNone) {
     ASSERT_TRUE(margin.CheckStockCode("600001", "1"));
     EXPECT_EQ(std::tuple(margin.Quote.last_price, margin.Quote.buy_price1, margin.Quote.stock_interest),
               std::tuple(10, 0, 0));
+
+    // A refused quotation is cleared, all but its interest.
+    Line->Next(400, TReply::DemoWith({{"stock_interest", 0.5}}));
+    ASSERT_TRUE(margin.QueryQuote());
+    Line->Next(400, TReply::Refusal(1, "无行情"));
+    EXPECT_FALSE(margin.QueryQuote());
+    EXPECT_EQ(std::tuple(margin.Quote.last_price, margin.Quote.stock_interest), std::tuple(0, 0.5));
+}
+
+TEST_F(Security, AFailedCheckStillAsksForTheQuotationOfTheLastGoodOne) {
+    TRefMargin margin(form, '7');
+    margin.exchange_type = '2';
+    Line->Next(216327, TReply::Refusal(301, "证券代码不存在"));
+    Dialogs.Expect("证券代码不存在");
+    EXPECT_FALSE(margin.CheckStockCode("600001", "10"));
+    EXPECT_EQ(Line->Last(400).Values("exchange_type stock_code"), "|");
+
+    margin.exchange_type = '2';
+    ASSERT_TRUE(margin.CheckStockCode("000008", "11"));
+    EXPECT_EQ(Line->Last(216327)["exchange_type"], "2");
+    Line->Next(216327, TReply::Refusal(301, "证券代码不存在"));
+    Dialogs.Expect("证券代码不存在");
+    EXPECT_FALSE(margin.CheckStockCode("999999", "11"));
+    EXPECT_EQ(Line->Last(400).Values("exchange_type stock_code"), "2|000008");
+    EXPECT_EQ(margin.stock_name, "同码深股");
 }
 
 }  // namespace
