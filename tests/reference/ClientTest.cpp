@@ -111,6 +111,13 @@ TEST_F(Client, NoticesAreShownWhenTheSecondFlagAsksForThem) {
     }
     EXPECT_THAT(popups.Shown, testing::ElementsAre("客户公告信息客户1080000001请补资料\r" +
                                                    Settings.Dictionaries["criterion_prop"][code] + '\r'));
+
+    Line->Always(156506, TReply::With({{{"message_notes", " "}, {"criterion_prop", ""}}}));
+    Line->Next(156500, TReply::DemoWith({{"info_str", "02"}}));
+    ASSERT_TRUE(Resolve("80000001"));
+    EXPECT_EQ(form.InfoLevel, 0);
+    EXPECT_EQ(Line->All(156506).size(), 2);
+    EXPECT_EQ(popups.Shown.size(), 1);
 }
 
 TEST_F(Client, TheAccountListReportsRefusalsButNotAFailedLine) {
