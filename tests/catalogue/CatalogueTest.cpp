@@ -235,6 +235,9 @@ TEST_F(Catalogue, AnAnswerWithoutRowsLeavesNoEarlierQuotaInForce) {
     EXPECT_FALSE(apply.QueryQuotaParams('f', true));
     EXPECT_THAT((std::array<double, 3>{1.0 * apply.ReportUnit, apply.OneLowerQuota, apply.OneUpperQuota}),
                 ElementsAre(100, 1000, 0));
+    apply.QuotaType = '0';  // the field decides the default, not the letter sent
+    EXPECT_FALSE(apply.QueryQuotaParams('f', true));
+    EXPECT_EQ(apply.OneLowerQuota, 10000);
     EXPECT_TRUE(apply.QueryFundQuota("80000002", "1080000002", true));
     EXPECT_EQ(apply.ClientQuota.high_balance, 0);
 }
