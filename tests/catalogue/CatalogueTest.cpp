@@ -1,3 +1,7 @@
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+
 #include "catalogue/CashInfo.h"
 #include "catalogue/Catalogue.h"
 #include "catalogue/VexaApply.h"
@@ -127,6 +131,85 @@ TEST_F(Catalogue, ASubmissionGoesToTheRecordsBranchAndKeepsOnlyItsOwnId) {
     EXPECT_TRUE(apply.SubmitBidApply(record, false));
 }
 
+TEST_F(Catalogue, ARateQueryGoesToTheBranchItNames) {
+    ASSERT_TRUE(apply.QueryRefRates("80000001", 12, kFunds, "", "", 14, 20260105, 0, true));
+    EXPECT_EQ(Line->Last(156334).Branch, 12);
+    EXPECT_EQ(Line->Last(156334).Values("vexaapply_mode fund_account init_date"), "2|80000001|20260105");
+}
+
+/// With the submissions on the review list, whose request carries the field list as the submission left it.
+class Reviewed : public CounterTest {
+protected:
+    TBusiForm& OpenReviewing() {
+        Settings.Review = {215652, 215653, 215654, 215658};
+        for (const int function : {121000, 215652, 215653, 215654, 215658}) Line->Always(function, TReply::NoRows());
+        return *Open<TBusiForm>();
+    }
+
+    /// "name=value" of each field that the submission set, in its order, without the operator header.
+    QStringList Submitted() const {
+        static const QStringList header = {"user_type",    "op_branch_no",   "operator_no", "op_password",
+                                           "op_station",   "op_entrust_way", "menu_id",     "branch_no",
+                                           "audit_action", "sysnode_id",     "function_id"};
+        const QJsonObject body =
+            QJsonDocument::fromJson(QByteArray::fromBase64(Line->Last(121000)["business_data"].toLatin1())).object();
+        const QJsonArray fields = body["fields"].toArray();
+        const QJsonArray values = body["rows"].toArray().at(0).toArray();
+        QStringList submitted;
+        for (qsizetype i = 0; i < fields.size(); ++i) {
+            const QString name = fields.at(i).toArray().at(0).toString();
+            if (!header.contains(name)) submitted << name + '=' + values.at(i).toVariant().toString();
+        }
+        return submitted;
+    }
+
+    TBusiForm& form = OpenReviewing();
+    TVexaApply apply{form};
+};
+
+// The review sees every value, also those that the function's own layout leaves out.
+TEST_F(Reviewed, EachSubmissionSetsItsFieldsInItsOwnOrder) {
+    const TVexaPreApply record{.client_id = "C",
+                               .fund_account = "F",
+                               .exchange_type = "1",
+                               .stock_account = "A",
+                               .stock_code = "600001",
+                               .stock_type = "0",
+                               .finance_type = kSecurities,
+                               .money_type = u'0',
+                               .entrust_balance = 5000,
+                               .entrust_amount = 300,
+                               .vexa_term = 14,
+                               .vexaapply_rate = 0.08,
+                               .vexaused_rate = 0.07,
+                               .vexaunused_rate = 0.01,
+                               .vexasrcgroup_id = "G",
+                               .apply_valid_date = 20260110,
+                               .valid_date = 20991231,
+                               .nego_term_type = u'1',
+                               .vexacomgroup_id = "Z"};
+    const QString applicant = "client_id=C fund_account=F stock_account=A money_type=0 finance_type=1 ";
+    const QString rates = "vexaapply_rate=0.08 vexaused_rate=0.07 vexaunused_rate=0.01 ";
+    const std::pair<std::function<bool()>, QString> submissions[] = {
+        {[&] { return apply.SubmitBidApply(record, true); },
+         "vexasrcgroup_id=G " + applicant + "vexa_term=14 stock_code=600001 stock_type=0 exchange_type=1 " + rates +
+             "entrust_balance=0 entrust_amount=300"},
+        {[&] { return apply.SubmitNegoApply(record, true); },
+         applicant + "exchange_type=1 vexa_term=14 " + rates +
+             "entrust_balance=5000 entrust_amount=300 stock_code=600001 stock_type=0 vexasrcgroup_id=G "
+             "valid_date=20260110 nego_term_type=1 vexacomgroup_id=Z"},
+        {[&] { return apply.SubmitRefApply(record, true); },
+         applicant + "stock_code=600001 stock_type=0 exchange_type=1 vexa_term=14 " + rates +
+             "entrust_balance=5000 entrust_amount=300"},
+        {[&] { return apply.WithdrawApply("F", "C", kFunds, "600001", "SQ1", 14, true); },
+         "client_id=C fund_account=F finance_type=0 vexa_term=14 vexaapply_id=SQ1 stock_code=600001"},
+    };
+    for (const auto& [submit, fields] : submissions) {
+        EXPECT_TRUE(submit());
+        EXPECT_EQ(Submitted().join(' '), fields);
+    }
+}
+
 TEST_F(Catalogue, RowsOutliveTheNextQueryAndAFailedQueryLeavesNone) {
     Line->Next(215655, TReply::DemoWith({{"nego_term_type", " "}}));
     ASSERT_TRUE(apply.QueryPreApplies("80000002", "", ' ', " ", " ", " ", "0", "0", true));
@@ -152,6 +235,9 @@ TEST_F(Catalogue, AnAnswerWithoutRowsLeavesNoEarlierQuotaInForce) {
     EXPECT_FALSE(apply.QueryQuotaParams('f', true));
     EXPECT_THAT((std::array<double, 3>{1.0 * apply.ReportUnit, apply.OneLowerQuota, apply.OneUpperQuota}),
                 ElementsAre(100, 1000, 0));
+    apply.QuotaType = '0';  // the field decides the default, not the letter sent
+    EXPECT_FALSE(apply.QueryQuotaParams('f', true));
+    EXPECT_EQ(apply.OneLowerQuota, 10000);
     EXPECT_TRUE(apply.QueryFundQuota("80000002", "1080000002", true));
     EXPECT_EQ(apply.ClientQuota.high_balance, 0);
 }

@@ -1,10 +1,12 @@
 #include <QFormLayout>
 #include <QTest>
+#include <QToolTip>
 
 #include "controls/BitBtn.h"
 #include "controls/ComboBox.h"
 #include "controls/IDEdit.h"
 #include "controls/ListBox.h"
+#include "host/WindowMessage.h"
 #include "platform/Errors.h"
 #include "support/Operator.h"
 
@@ -151,6 +153,20 @@ TEST_F(Controls, TheAccountEditOffersSixWays) {
     QString ways;
     for (int i = 0; i < 7; ++i, Press(Qt::Key_Down)) ways += account->GetWay();
     EXPECT_EQ(ways, "1534671");
+}
+
+TEST_F(Controls, AnAccountEditShowsItsHintWhenItsWindowAsks) {
+    const quint32 showHint = RegisterWindowMessage(kHintMessageName);
+    SendWindowMessage(*account, showHint, -1, 6000);
+    EXPECT_FALSE(QToolTip::isVisible());
+
+    account->Hint = "当前客户所在的网点:9";
+    SendWindowMessage(*account, showHint, 0, 6000);
+    EXPECT_FALSE(QToolTip::isVisible());
+    SendWindowMessage(*account, showHint, -1, 6000);
+    EXPECT_TRUE(QToolTip::isVisible());
+    EXPECT_THAT(QToolTip::text(), HasText("当前客户所在的网点:9"));
+    QToolTip::hideText();
 }
 
 TEST_F(Controls, AClientNumberWaitsForItsSubAccount) {

@@ -83,6 +83,15 @@ TEST_F(Client, AnErrorOrAnEmptyAnswerNeverLeavesTheEarlierClientStanding) {
     }
 }
 
+TEST_F(Client, AnOverlongAccountContentIsCutAtACharacterAndOutlivesAFailure) {
+    Line->Next(156500, TReply::DemoWith({{"account_content", "A一二三四五六七八九"}}));
+    ASSERT_TRUE(Resolve("80000001"));
+    EXPECT_EQ(fund.account_content, "A一二三四五六七八");
+
+    EXPECT_FALSE(Resolve("89999999"));
+    EXPECT_EQ(fund.fund_account + '|' + form.GetCommonInfo().FundAccount, "80000001|");
+}
+
 TEST_F(Client, NoticesAreShownWhenTheSecondFlagAsksForThem) {
     struct TPopups : IPopupMsg {
         void Popup(const QString& title, const QString& subject, const QString& text) override {
@@ -102,6 +111,13 @@ TEST_F(Client, NoticesAreShownWhenTheSecondFlagAsksForThem) {
     }
     EXPECT_THAT(popups.Shown, testing::ElementsAre("客户公告信息客户1080000001请补资料\r" +
                                                    Settings.Dictionaries["criterion_prop"][code] + '\r'));
+
+    Line->Always(156506, TReply::With({{{"message_notes", " "}, {"criterion_prop", ""}}}));
+    Line->Next(156500, TReply::DemoWith({{"info_str", "02"}}));
+    ASSERT_TRUE(Resolve("80000001"));
+    EXPECT_EQ(form.InfoLevel, 0);
+    EXPECT_EQ(Line->All(156506).size(), 2);
+    EXPECT_EQ(popups.Shown.size(), 1);
 }
 
 TEST_F(Client, TheAccountListReportsRefusalsButNotAFailedLine) {

@@ -98,6 +98,26 @@ TEST_F(Security, TheStatusCheckDoesNotDependOnItsQuotation) {
               "stock_account:S15 stock_code:S6 entrust_bs:S1 action_in:I");
 }
 
+TEST_F(Security, TheCheckRunsOnTheNodeOfTheLastCurrentVersion) {
+    const auto node = [](int id, const char* version) {
+        return QVariantMap{{"sysnode_id", id}, {"sysnode_version", version}};
+    };
+    Line->Next(110131, TReply::With({node(5, " 0 "), node(6, "1"), node(7, "0"), node(8, "2")}));
+    EXPECT_EQ(TRefMargin(form, '7').SysNodeId, 7);
+    EXPECT_EQ(Line->Last(110131).Layout,
+              "op_branch_no:I operator_no:S18 user_type:S1 op_password:S10 op_station:S64 op_entrust_way:S1 "
+              "function_id:I menu_id:I audit_action:S1 branch_no:I sysnode_id_t:I subsys_id:I subsys_name:S64");
+    EXPECT_EQ(Line->Last(110131).Values("audit_action subsys_id"), "0|6");
+
+    Line->Next(110131, TReply::With({node(5, "1")}));
+    EXPECT_EQ(TRefMargin(form, '7').SysNodeId, 3);
+    Line->Next(110131, TReply::With({{{"sysnode_version", "0"}}}));
+    EXPECT_EQ(TRefMargin(form, '7').SysNodeId, 3);
+    Line->Next(110131, TReply::Refusal(1, "无此子系统"));
+    Dialogs.Expect("无此子系统");
+    EXPECT_EQ(TRefMargin(form, '7').SysNodeId, 3);
+}
+
 TEST_F(Security, AQuotationWithoutAllItsLevelsHasNone) {
     TRefMargin margin(form, '7');
     Line->Next(400,
@@ -106,6 +126,31 @@ TEST_F(Security, AQuotationWithoutAllItsLevelsHasNone) {
     ASSERT_TRUE(margin.CheckStockCode("600001", "1"));
     EXPECT_EQ(std::tuple(margin.Quote.last_price, margin.Quote.buy_price1, margin.Quote.stock_interest),
               std::tuple(10, 0, 0));
+
+    // A refused quotation is cleared, all but its interest.
+    Line->Next(400, TReply::DemoWith({{"stock_interest", 0.5}}));
+    ASSERT_TRUE(margin.QueryQuote());
+    Line->Next(400, TReply::Refusal(1, "无行情"));
+    EXPECT_FALSE(margin.QueryQuote());
+    EXPECT_EQ(std::tuple(margin.Quote.last_price, margin.Quote.stock_interest), std::tuple(0, 0.5));
+}
+
+TEST_F(Security, AFailedCheckStillAsksForTheQuotationOfTheLastGoodOne) {
+    TRefMargin margin(form, '7');
+    margin.exchange_type = '2';
+    Line->Next(216327, TReply::Refusal(301, "证券代码不存在"));
+    Dialogs.Expect("证券代码不存在");
+    EXPECT_FALSE(margin.CheckStockCode("600001", "10"));
+    EXPECT_EQ(Line->Last(400).Values("exchange_type stock_code"), "|");
+
+    margin.exchange_type = '2';
+    ASSERT_TRUE(margin.CheckStockCode("000008", "11"));
+    EXPECT_EQ(Line->Last(216327)["exchange_type"], "2");
+    Line->Next(216327, TReply::Refusal(301, "证券代码不存在"));
+    Dialogs.Expect("证券代码不存在");
+    EXPECT_FALSE(margin.CheckStockCode("999999", "11"));
+    EXPECT_EQ(Line->Last(400).Values("exchange_type stock_code"), "2|000008");
+    EXPECT_EQ(margin.stock_name, "同码深股");
 }
 
 }  // namespace
