@@ -74,6 +74,15 @@ TEST_F(YPrinterTest, TheFileModeAsksUntilTheNameIsAFileInAFolder) {
     EXPECT_EQ(Printer.InitCode, "");
 }
 
+TEST_F(YPrinterTest, TheDriverGetsTheTitleWithoutThePortsCodes) {
+    Printer.SetPrinterType("1");
+    Begin(kDriverMode);
+    Printer.WriteLine(kTitle);
+    Printer.WriteLine("\x1B@金额");
+    EXPECT_THAT(Printers->Jobs.at(0).Lines, ElementsAre("凭证", "\x1B@金额"));
+    EXPECT_EQ(Printer.InitCode, "");
+}
+
 TEST_F(YPrinterTest, ACancelledOrUnwritableFileIsNoSuccess) {
     Printer.SetPrintMode(kFileMode);
     Dialogs.Expect("输出到文件:", "取消");
