@@ -34,6 +34,10 @@ TEST_F(RequestPath, TheFieldListFillsOnlyDeclaredFieldsAndAddressesTheEnvelope) 
     Send(true, false, 100);
     EXPECT_EQ(Line->Last(7)["fund_account"], "");
     EXPECT_THAT(Envelope(), ElementsAre(8, 2, 100));
+
+    form.ResetFieldList({{"function_id", 215652}});
+    Send(true, true);
+    EXPECT_EQ(Line->Last(7)["function_id"], "215652");
 }
 
 TEST_F(RequestPath, TheRequestHeaderHasItsOwnOrderAndTheClientsBranch) {
