@@ -105,6 +105,39 @@ TEST_F(Window, TheClientWindowNeedsAClientAnInputAndForF5AnInformationLevel) {
     Press(Qt::Key_F6);
 }
 
+TEST_F(Window, TheHostShowsHelpForTheMenuAndManagesTheInputOfTheWindowAndOfItsClientWindow) {
+    struct TInput : IUIManage {
+        explicit TInput(QStringList& calls) : Calls(calls) {}
+        QStringList& Calls;
+
+        void ManageWindow(QWidget* window) override {
+            Calls << "manage " + (window ? window->windowTitle() : "active");
+        }
+        void SetInputMode(QChar mode, IDictionary* dictionary) override {
+            Calls << QString("mode %1 %2").arg(mode.unicode()).arg(dictionary != nullptr);
+        }
+    };
+    struct THelp : IOnLineHelp {
+        explicit THelp(QStringList& calls) : Calls(calls) {}
+        QStringList& Calls;
+
+        void ShowMenuHelp(int menuId) override { Calls << "help " + QString::number(menuId); }
+    };
+    QStringList calls;
+    TTestForm& form = *Open<TTestForm>();
+    Registry().Set("UIManage", std::make_shared<TInput>(calls));
+    Registry().Set("OnLineHelp", std::make_shared<THelp>(calls));
+
+    form.SendFormMessage(kMsgNotify, ntActivate, 0);
+    Press(Qt::Key_F1);
+    Type("account", "801");
+    form.SetCurrentFundAccount("801");
+    form.SetInfoLevel(1);
+    ExpectClientWindow("客户0");
+    Press(Qt::Key_F5);
+    EXPECT_THAT(calls, ElementsAre("mode 0 1", "manage active", "help 850302", "manage 客户0"));
+}
+
 TEST_F(Window, F7HandsTheClientToTheHostsClientLayout) {
     struct TReceiver : TBizFormBase {
         using TBizFormBase::TBizFormBase;
