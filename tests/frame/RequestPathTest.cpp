@@ -30,6 +30,8 @@ TEST_F(RequestPath, TheFieldListFillsOnlyDeclaredFieldsAndAddressesTheEnvelope) 
     EXPECT_EQ(Line->Last(7).Layout, "function_id:I fund_account:S18 kept:S4");
     EXPECT_EQ(Line->Last(7).Values("function_id fund_account kept"), "7|801|own");
     EXPECT_THAT(Envelope(), ElementsAre(9, 5, 9000));
+    EXPECT_EQ(form.GetFieldValue(" fund_account ", 'S'), "");
+    EXPECT_EQ(form.GetFieldValue(" fund_account ", 'I'), "0");
 
     Send(true, false, 100);
     EXPECT_EQ(Line->Last(7)["fund_account"], "");
