@@ -13,6 +13,8 @@
 namespace vexa {
 namespace {
 
+constexpr quint16 kKeyF7 = 118;
+
 struct THotKey {
     int Id;
     quint16 Key;
@@ -21,10 +23,10 @@ struct THotKey {
 };
 
 constexpr THotKey kHotKeys[] = {
-    {27, 27, 0, &TBusiForm::CloseForm},              // Esc
-    {1000, 116, 2, &TBusiForm::ShowClientProperty},  // F5
-    {1001, 117, 2, &TBusiForm::ShowClientArchive},   // F6
-    {1002, 118, 0, &TBusiForm::OpenClientLayout},    // F7
+    {27, 27, 0, &TBusiForm::CloseForm},               // Esc
+    {1000, 116, 2, &TBusiForm::ShowClientProperty},   // F5
+    {1001, 117, 2, &TBusiForm::ShowClientArchive},    // F6
+    {1002, kKeyF7, 0, &TBusiForm::OpenClientLayout},  // F7
 };
 
 constexpr int kClientLayoutId = 4200;
@@ -52,7 +54,10 @@ private:
 }  // namespace
 
 TBusiForm::~TBusiForm() {
-    for (const THotKey& hotKey : kHotKeys) TBizFormBase::UnregisterHotKey(hotKey.Id);
+    // F7 goes later, with all that the window still has, when the base takes its leave of the layout.
+    for (const THotKey& hotKey : kHotKeys) {
+        if (hotKey.Key != kKeyF7) TBizFormBase::UnregisterHotKey(hotKey.Id);
+    }
 }
 
 void TBusiForm::InitBusiForm() {

@@ -49,6 +49,7 @@ TEST(Exports, TheModuleDescribesItself) {
         "M850302=c_vexaapply.frmVexaBidApply(Tag=)\rM850304=c_vexaapply.frmVexaApplyReturn(Tag=)\r"
         "M850305=c_vexaapply.frmVexaApplyPostpone(Tag=)";
     EXPECT_EQ(QByteArray(EXPORT(BizGetLayout)(nullptr), 2048), layout.leftJustified(2048, '\0'));
+    EXPECT_EQ(EXPORT(BizGetLayout)(nullptr), EXPORT(BizGetLayout)(nullptr));
 
     std::array<char, 33> tool{};
     std::uint32_t version = 0;

@@ -30,10 +30,16 @@ TEST_F(RequestPath, TheFieldListFillsOnlyDeclaredFieldsAndAddressesTheEnvelope) 
     EXPECT_EQ(Line->Last(7).Layout, "function_id:I fund_account:S18 kept:S4");
     EXPECT_EQ(Line->Last(7).Values("function_id fund_account kept"), "7|801|own");
     EXPECT_THAT(Envelope(), ElementsAre(9, 5, 9000));
+    EXPECT_EQ(form.GetFieldValue(" fund_account ", 'S'), "");
+    EXPECT_EQ(form.GetFieldValue(" fund_account ", 'I'), "0");
 
     Send(true, false, 100);
     EXPECT_EQ(Line->Last(7)["fund_account"], "");
     EXPECT_THAT(Envelope(), ElementsAre(8, 2, 100));
+
+    form.ResetFieldList({{"function_id", 215652}});
+    Send(true, true);
+    EXPECT_EQ(Line->Last(7)["function_id"], "215652");
 }
 
 TEST_F(RequestPath, TheRequestHeaderHasItsOwnOrderAndTheClientsBranch) {

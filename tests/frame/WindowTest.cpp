@@ -1,3 +1,4 @@
+#include <QShortcut>
 #include <QTest>
 
 #include "frame/FrameTest.h"
@@ -50,6 +51,29 @@ TEST_F(Window, EscClosesItAndItGivesBackWhatItBorrowed) {
     EXPECT_EQ(pool.LentCount(), 0);
 }
 
+TEST_F(Window, ItTakesItsLeaveOfTheLayoutOnlyAfterItsHotKeysAreGone) {
+    struct TFarewells : QObject {
+        QStringList Seen;  // the window named, and the hot keys that the layout still had
+
+        bool eventFilter(QObject* layout, QEvent* event) override {
+            const TWindowMessage* message = TWindowMessage::From(event);
+            if (message && message->Msg == kMsgFormDestroyed) {
+                Seen << QString("%1 %2").arg(message->LParam).arg(layout->findChildren<QShortcut*>().size());
+            }
+            return false;
+        }
+    } farewells;
+    TTestForm& form = *Open<TTestForm>();
+    QWidget& layout = form.GetLayoutForm().GetWindow();
+    const auto window = reinterpret_cast<qintptr>(static_cast<QWidget*>(&form));
+    layout.installEventFilter(&farewells);
+    EXPECT_EQ(layout.findChildren<QShortcut*>().size(), 5);
+
+    Press(Qt::Key_Escape);
+    EXPECT_FALSE(IsOpen());
+    EXPECT_THAT(farewells.Seen, ElementsAre(QString("%1 0").arg(window)));
+}
+
 TEST_F(Window, ALinkageRecordIsFreedOnlyWhenItOwnsItsDataAlsoAfterAnError) {
     TTestForm& form = *Open<TTestForm>();
     const QPointer object = new QObject;
@@ -79,6 +103,39 @@ TEST_F(Window, TheClientWindowNeedsAClientAnInputAndForF5AnInformationLevel) {
     form.Account->OnValidate = [] { return false; };
     Type("account", "");
     Press(Qt::Key_F6);
+}
+
+TEST_F(Window, TheHostShowsHelpForTheMenuAndManagesTheInputOfTheWindowAndOfItsClientWindow) {
+    struct TInput : IUIManage {
+        explicit TInput(QStringList& calls) : Calls(calls) {}
+        QStringList& Calls;
+
+        void ManageWindow(QWidget* window) override {
+            Calls << "manage " + (window ? window->windowTitle() : "active");
+        }
+        void SetInputMode(QChar mode, IDictionary* dictionary) override {
+            Calls << QString("mode %1 %2").arg(mode.unicode()).arg(dictionary != nullptr);
+        }
+    };
+    struct THelp : IOnLineHelp {
+        explicit THelp(QStringList& calls) : Calls(calls) {}
+        QStringList& Calls;
+
+        void ShowMenuHelp(int menuId) override { Calls << "help " + QString::number(menuId); }
+    };
+    QStringList calls;
+    TTestForm& form = *Open<TTestForm>();
+    Registry().Set("UIManage", std::make_shared<TInput>(calls));
+    Registry().Set("OnLineHelp", std::make_shared<THelp>(calls));
+
+    form.SendFormMessage(kMsgNotify, ntActivate, 0);
+    Press(Qt::Key_F1);
+    Type("account", "801");
+    form.SetCurrentFundAccount("801");
+    form.SetInfoLevel(1);
+    ExpectClientWindow("客户0");
+    Press(Qt::Key_F5);
+    EXPECT_THAT(calls, ElementsAre("mode 0 1", "manage active", "help 850302", "manage 客户0"));
 }
 
 TEST_F(Window, F7HandsTheClientToTheHostsClientLayout) {
@@ -112,6 +169,42 @@ TEST_F(Window, F7HandsTheClientToTheHostsClientLayout) {
     form.OpenClientLayout();
     Settle();
     EXPECT_EQ(receiver->Received, QByteArray("1\0\0\0\0\0\003801", 10).leftJustified(262, '\0'));
+}
+
+TEST_F(Window, F7GoesNowhereWhenTheClientLayoutDoesNotTakeTheClient) {
+    int opened = 0;
+    Start({{1, "业务", [](QWidget* owner) { return new TTestForm(owner); }},
+           {4200, "客户", [&](QWidget* owner) { return ++opened, new TTestForm(owner); }}});
+    auto& form = static_cast<TTestForm&>(*OpenItem(1));
+    form.SetCurrentClientId("77");
+    Press(Qt::Key_F7);
+    Settle();  // the buffer goes with the message that nobody took
+    EXPECT_EQ(opened, 1);
+}
+
+TEST_F(Window, TheBranchHintNamesTheBranchWhenTheHostHasABranchList) {
+    for (const bool withList : {true, false}) {
+        if (!withList) Registry().Set("BranchList", nullptr);
+        TTestForm& form = *Open<TTestForm>();
+        form.SetClientBranch(8);
+        EXPECT_EQ(form.Account->Hint, withList ? "当前客户所在的网点:8(示例路营业部)" : "当前客户所在的网点:8");
+        Press(Qt::Key_Escape);
+        ASSERT_FALSE(IsOpen());
+    }
+}
+
+TEST_F(Window, TheBranchHintGoesToTheEditOfADialogOverTheWindow) {
+    TTestForm& form = *Open<TTestForm>();
+    TModalForm dialog(&form);
+    dialog.setWindowTitle("客户选择");
+    const auto* edit = new TZr08IDEdit(&dialog);
+    Dialogs.Expect("客户选择", [&](const TControls& shown) {
+        form.SetClientBranch(9);
+        shown.Press(Qt::Key_Escape);
+    });
+    dialog.ShowModal();
+    EXPECT_EQ(edit->Hint, "当前客户所在的网点:9(样本街营业部)");
+    EXPECT_EQ(form.Account->Hint, "");
 }
 
 TEST_F(Window, TheBranchHintNamesTheBranchButNotForABorrowedContext) {
