@@ -32,6 +32,16 @@ TEST_F(Withdraw, ADoubleClickWithdrawsItsRowWithThoseTickedBefore) {
     EXPECT_THAT(Ids("hlvApplyWithdraw"), IsEmpty());
 }
 
+TEST_F(Withdraw, EnterAfterTheQueryWithdrawsTheFirstApplication) {
+    EXPECT_EQ(Focused(), "hlvApply");
+    Dialogs.Expect("是否确定撤销？", "是");
+    Dialogs.Expect("客户申请撤销成功");
+    Press(Qt::Key_Return);
+    ASSERT_EQ(Line->All(kWithdraw).size(), 1);
+    EXPECT_EQ(Line->Last(kWithdraw)["vexaapply_id"], "SQ000001");
+    EXPECT_EQ(Focused(), "hedZrID");
+}
+
 TEST_F(Withdraw, ARefusalStopsNoOtherWithdrawalButTheSuccessMessage) {
     Tick("hlvApply", 0);
     Dialogs.Expect("是否确定撤销？", "否");
