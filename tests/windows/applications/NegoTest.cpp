@@ -188,6 +188,25 @@ TEST_F(Nego, TheSecurityTheTermAndTheDateAreRefusedWithTheirReasons) {
     EXPECT_EQ(Text("hedValidDate"), "");
 }
 
+TEST_F(Nego, TheListsShowTheirColumnsInOrder) {
+    Serve<TfrmVexaNegoApply>("80000002");
+    const std::tuple<const char*, const char*, const char*> lists[] = {
+        {"hlvNegoRate",
+         "申请方式|资产账号|客户名称|金融类别|证券代码|来源编号|期限天数|使用利率|占用未使用利率|议价利率|"
+         "T+0可融券数量|T+3可融券数量|备注",
+         "议价|80000002|样例投资|证券|688001|G01|14|0.0950|0.0350|0.1000|50000|120000|科创板"},
+        {"hlvRefRate", "申请方式|券商编号▲|金融类别|证券代码|期限天数|使用利率|占用未使用利率|转融通利率|备注▲",
+         "转融通|1|证券|!|182|0.0860|0.0260|0.0890|任意证券"},
+        {"hlvNoBidAPP",
+         "申请方式|申请编号|交易类别|金融类别|证券代码|证券名称|来源编号|期限天数|申请金额|申请数量|使用利率|"
+         "占用未使用利率|申请占用利率|申请状态|议价期限类型|资券组合编号",
+         "转融通|SQ000003|深圳|证券|000003|样本科技||14|0.00|20000|0.0000|0.0000|0.0740|已受理|固定期限|"}};
+    for (const auto& [list, header, row] : lists) {
+        EXPECT_EQ(Header(list), header);
+        EXPECT_THAT(Rows(list), testing::Contains(row));
+    }
+}
+
 TEST_F(Nego, TheRatesAreAskedForTheResolvedAccountNotForWhatWasTyped) {
     Open<TfrmVexaNegoApply>();
     Press(Qt::Key_Up);

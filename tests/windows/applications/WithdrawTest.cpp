@@ -27,6 +27,12 @@ TEST_F(Withdraw, ADoubleClickWithdrawsItsRowWithThoseTickedBefore) {
               "80000002|1080000002|SQ000001|1|600001");
     EXPECT_THAT(Ids("hlvApply"), IsEmpty());
     EXPECT_THAT(Ids("hlvApplyWithdraw"), ElementsAre("SQ000001", "SQ000002", "SQ000004"));
+    for (const char* list : {"hlvApply", "hlvApplyWithdraw"}) {
+        EXPECT_EQ(Header(list),
+                  "申请方式|申请编号|来源编号|金融类别|证券代码|证券名称|期限天数|使用利率|占用未使用利率|申请占用利率|"
+                  "申请数量|申请金额|申请状态|资券组合编号");
+    }
+    EXPECT_EQ(Rows("hlvApplyWithdraw").at(1), "议价|SQ000002|G03|资金|||28|0|0|0.063|0|2000000|已撤销|");
 
     Enter("hedZrID", "80000001");
     EXPECT_THAT(Ids("hlvApplyWithdraw"), IsEmpty());
