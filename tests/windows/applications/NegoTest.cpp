@@ -59,15 +59,18 @@ TEST_F(Nego, EachKindOfRateRowLeadsToAnApplication) {
         Type("edtEntrustNum", "2000");
         EXPECT_EQ(File(kNego).Values(kFiled + QString(" vexasrcgroup_id nego_term_type valid_date")),
                   "1|1|600001|A080000001|28|2000|0|0.085|0.078|0.018|G02|3|20990909");
+        EXPECT_EQ(Line->Last(156283)["refquota_type"], "g");
 
         TakeRate("hlvNegoRate", "G03|7");
         TypeOn("200000");
         EXPECT_EQ(File(kNego).Values(kFiled + QString(" vexasrcgroup_id nego_term_type")),
                   "0| | | |7|0|200000|0.061|0.056|0.011|G03|0");
+        EXPECT_EQ(Line->Last(156283)["refquota_type"], "f");
 
         TakeRate("hlvRefRate", "000003|14");
         TypeOn("4000");
         EXPECT_EQ(File(kRef).Values(kFiled), "1|2|000003|0080000001|14|4000|0|0.074|0.069|0.014");
+        EXPECT_EQ(Line->Last(156283)["refquota_type"], "i");
     }
 }
 
