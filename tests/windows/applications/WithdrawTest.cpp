@@ -40,6 +40,9 @@ TEST_F(Withdraw, ADoubleClickWithdrawsItsRowWithThoseTickedBefore) {
 
 TEST_F(Withdraw, EnterAfterTheQueryWithdrawsTheFirstApplication) {
     EXPECT_EQ(Focused(), "hlvApply");
+    Dialogs.Expect("是否确定撤销？", "否");
+    Press(Qt::Key_Return);
+    EXPECT_THAT(Line->All(kWithdraw), IsEmpty());
     Dialogs.Expect("是否确定撤销？", "是");
     Dialogs.Expect("客户申请撤销成功");
     Press(Qt::Key_Return);
