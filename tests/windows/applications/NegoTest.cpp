@@ -83,6 +83,14 @@ TEST_F(Nego, ARateTypedAfterADoubleClickIsNotReplaced) {
     EXPECT_EQ(File(kNego)["vexaapply_rate"], "0.2");
 }
 
+TEST_F(Nego, AnEmptyValidDateIsFiledAsNoEnd) {
+    Serve<TfrmVexaNegoApply>();
+    TakeRate("hlvNegoRate", "G03|7");
+    Type("hedValidDate", "");
+    Type("edtEntrustNum", "200000");
+    EXPECT_EQ(File(kNego)["valid_date"], "20990909");
+}
+
 TEST_F(Nego, ARateRowThatIsNotCopiedLeavesThePanelsSecurity) {
     Serve<TfrmVexaNegoApply>();
     TakeRate("hlvRefRate", "600001|14");
