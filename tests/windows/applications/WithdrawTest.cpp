@@ -15,6 +15,18 @@ protected:
     QStringList Ids(const QString& list) const { return Column(list, "申请编号"); }
 };
 
+TEST_F(ApplyTest, TheApplicationWindowsOpenTheWithdrawal) {
+    Start({{850301, "非竞价申请", [](QWidget* owner) { return new TfrmVexaNegoApply(owner); }},
+           {850302, "竞价申请", [](QWidget* owner) { return new TfrmVexaBidApply(owner); }},
+           {850303, "申请撤单", [](QWidget* owner) { return new TfrmVexaApplyWithdraw(owner); }}});
+    const auto* tabs = Counter().findChild<QTabWidget*>();
+    for (int menuId : {850301, 850302}) {
+        OpenItem(menuId);
+        Click("btnEntrustQuery");
+        EXPECT_EQ(tabs->currentWidget()->objectName(), "M850303") << menuId;
+    }
+}
+
 TEST_F(Withdraw, ADoubleClickWithdrawsItsRowWithThoseTickedBefore) {
     Dialogs.Expect("请先选择需要撤销的申请!");
     Click("hbtWithdraw");
