@@ -86,7 +86,13 @@ void TfrmVexaApplyWithdraw::hcmbfinancetypeChange() {
 void TfrmVexaApplyWithdraw::btnQueryClick() {
     // An account that was typed without Enter is meant all the same.
     TZr08IDEdit& account = *ui_->hedZrID;
-    if (account.IsEmpty() || !account.IsUnchecked() || account.Validate()) QueryApplies();
+    if (!account.IsEmpty() && account.IsUnchecked() && !account.Validate()) return;
+    QueryApplies();
+    // Then Enter withdraws the first application, as a double click does.
+    if (!pending_->Rows().empty()) {
+        ui_->hlvApply->Select(0);
+        ui_->hlvApply->setFocus(Qt::OtherFocusReason);
+    }
 }
 
 void TfrmVexaApplyWithdraw::QueryApplies() {

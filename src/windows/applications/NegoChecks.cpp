@@ -110,6 +110,7 @@ void TfrmVexaNegoApply::edtEntrustNumEnter() {
     ui_->lbMaxPreAppBalance->setText(FormatFloat("#,##0", std::floor(std::max(*MaxApplicable, 0.0))));
     ui_->Label6->show();
     ui_->lbMaxPreAppBalance->show();
+    if (FinanceType() == kSecurities) ui_->lbGroupName->clear();
 }
 
 bool TfrmVexaNegoApply::edtEntrustNumValidate() {

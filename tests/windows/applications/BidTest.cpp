@@ -39,6 +39,15 @@ TEST_F(Bid, AnApplicationIsFiledWithEnterAlone) {
     ExpectRefusal("交易类别不能为空！");
 }
 
+TEST_F(Bid, WithoutAListedQuoteTheRatesThatGoWithItAreZero) {
+    Serve<TfrmVexaBidApply>();
+    Type("edtQStockCode", "600002");
+    Click("btnQuery");
+    Click("HcmbExchtype");
+    Keys({"1", "600001", "28", "G01", "0.0901", "1500"});
+    EXPECT_EQ(File(kSubmit).Values("stock_code vexa_term vexaused_rate vexaunused_rate"), "600001|28|0|0");
+}
+
 TEST_F(Bid, ADoubleClickedQuoteIsFiledRatherThanTheSecurityCheckedBefore) {
     for (const char* freeTerm : {"0", "1"}) {
         Configure(21030, freeTerm);

@@ -59,15 +59,18 @@ TEST_F(Nego, EachKindOfRateRowLeadsToAnApplication) {
         Type("edtEntrustNum", "2000");
         EXPECT_EQ(File(kNego).Values(kFiled + QString(" vexasrcgroup_id nego_term_type valid_date")),
                   "1|1|600001|A080000001|28|2000|0|0.085|0.078|0.018|G02|3|20990909");
+        EXPECT_EQ(Line->Last(156283)["refquota_type"], "g");
 
         TakeRate("hlvNegoRate", "G03|7");
         TypeOn("200000");
         EXPECT_EQ(File(kNego).Values(kFiled + QString(" vexasrcgroup_id nego_term_type")),
                   "0| | | |7|0|200000|0.061|0.056|0.011|G03|0");
+        EXPECT_EQ(Line->Last(156283)["refquota_type"], "f");
 
         TakeRate("hlvRefRate", "000003|14");
         TypeOn("4000");
         EXPECT_EQ(File(kRef).Values(kFiled), "1|2|000003|0080000001|14|4000|0|0.074|0.069|0.014");
+        EXPECT_EQ(Line->Last(156283)["refquota_type"], "i");
     }
 }
 
@@ -78,6 +81,14 @@ TEST_F(Nego, ARateTypedAfterADoubleClickIsNotReplaced) {
     Type("edtApplyRate", "0.2");
     Type("edtEntrustNum", "2000");
     EXPECT_EQ(File(kNego)["vexaapply_rate"], "0.2");
+}
+
+TEST_F(Nego, AnEmptyValidDateIsFiledAsNoEnd) {
+    Serve<TfrmVexaNegoApply>();
+    TakeRate("hlvNegoRate", "G03|7");
+    Type("hedValidDate", "");
+    Type("edtEntrustNum", "200000");
+    EXPECT_EQ(File(kNego)["valid_date"], "20990909");
 }
 
 TEST_F(Nego, ARateRowThatIsNotCopiedLeavesThePanelsSecurity) {
@@ -186,6 +197,25 @@ TEST_F(Nego, TheSecurityTheTermAndTheDateAreRefusedWithTheirReasons) {
     Dialogs.Expect("有效日期不能小于当前日期！");
     Enter("hedValidDate", "20260104");
     EXPECT_EQ(Text("hedValidDate"), "");
+}
+
+TEST_F(Nego, TheListsShowTheirColumnsInOrder) {
+    Serve<TfrmVexaNegoApply>("80000002");
+    const std::tuple<const char*, const char*, const char*> lists[] = {
+        {"hlvNegoRate",
+         "申请方式|资产账号|客户名称|金融类别|证券代码|来源编号|期限天数|使用利率|占用未使用利率|议价利率|"
+         "T+0可融券数量|T+3可融券数量|备注",
+         "议价|80000002|样例投资|证券|688001|G01|14|0.0950|0.0350|0.1000|50000|120000|科创板"},
+        {"hlvRefRate", "申请方式|券商编号▲|金融类别|证券代码|期限天数|使用利率|占用未使用利率|转融通利率|备注▲",
+         "转融通|1|证券|!|182|0.0860|0.0260|0.0890|任意证券"},
+        {"hlvNoBidAPP",
+         "申请方式|申请编号|交易类别|金融类别|证券代码|证券名称|来源编号|期限天数|申请金额|申请数量|使用利率|"
+         "占用未使用利率|申请占用利率|申请状态|议价期限类型|资券组合编号",
+         "转融通|SQ000003|深圳|证券|000003|样本科技||14|0.00|20000|0.0000|0.0000|0.0740|已受理|固定期限|"}};
+    for (const auto& [list, header, row] : lists) {
+        EXPECT_EQ(Header(list), header);
+        EXPECT_THAT(Rows(list), testing::Contains(row));
+    }
 }
 
 TEST_F(Nego, TheRatesAreAskedForTheResolvedAccountNotForWhatWasTyped) {
