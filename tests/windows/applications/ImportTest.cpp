@@ -193,6 +193,9 @@ TEST_F(BidImport, TheNextSingleApplicationIsStillTheWindowsOwn) {
     EXPECT_EQ(static_cast<TBusiForm&>(Root()).GetCommonInfo().FundAccount, "90000001");
     EXPECT_EQ(File(215652).Values("fund_account client_id branch_no stock_code vexaused_rate"),
               "90000001|1090000001|9|600001|0.08");
+    ShowPage("TabSheet1");
+    EXPECT_THAT(Rows("hlvBIdAppImp"), IsEmpty());  // rows that can no longer be saved are not shown
+    EXPECT_FALSE(IsUsable("btnOK"));
 }
 
 TEST_F(BidImport, RowsGoInGroupsOfOneTenAndAHundred) {
