@@ -73,7 +73,6 @@ void TApplyForm::btnOKClick() {
     } else {
         return;
     }
-    ShowImportedRows();
     ResetInput();
     ReloadLists();
 }

@@ -78,13 +78,14 @@ void TApplyForm::SaveImportedRows() {
     const TVexaPreApplyList rows = std::exchange(ImportList, {});
     if (rows.empty()) {
         MsgBox(importKind_.Subject + QString("利率没有数据，无需保存!"), "提示", kButtonOk);
-        return;
+    } else {
+        const QStringList errorLines = SubmitImportedRows(*this, importKind_.Batch, rows);
+        const int fetched = static_cast<int>(rows.size());
+        const int processed = std::max(fetched - static_cast<int>(errorLines.size()), 0);
+        ShowLog(errorLines, fetched, processed);
+        if (processed > 0) OfferSave(false);
     }
-    const QStringList errorLines = SubmitImportedRows(*this, importKind_.Batch, rows);
-    const int fetched = static_cast<int>(rows.size());
-    const int processed = std::max(fetched - static_cast<int>(errorLines.size()), 0);
-    ShowLog(errorLines, fetched, processed);
-    if (processed > 0) OfferSave(false);
+    ShowImportedRows();
 }
 
 void TApplyForm::ShowLog(const QStringList& errorLines, int fetched, int processed) {

@@ -1,3 +1,5 @@
+#include <QRegularExpression>
+
 #include "platform/Paths.h"
 #include "support/Workbooks.h"
 #include "windows/applications/ApplyTest.h"
@@ -31,6 +33,23 @@ protected:
         WriteWorkbook(file, rows);
         ImportFile([this] { ExpectLog(); });
         return log;
+    }
+
+    /// Imports a sample, and gives its log's counts and reasons; then saves it, and gives the applications filed.
+    std::pair<QStringList, QStringList> ImportAndSaveSample(const QString& name) {
+        file = SAMPLES_FOLDER + name;
+        ImportFile([this] { ExpectLog(); });
+        QStringList outcome = log.split('\n').filter(QRegularExpression("^(\\d+/\\d+|\\[错误\\]:.*)$"));
+
+        const int before = Line->Demo.Query("SELECT count(*) AS n FROM application").front()["n"].toInt();
+        outcome << Save().section('\n', 0, 1).split('\n');
+        QStringList filed;
+        for (const QVariantMap& row : Line->Demo.Query(
+                 "SELECT vexaapply_mode || ' ' || fund_account || ' ' || finance_type || ' ' || stock_code AS filed "
+                 "FROM application WHERE serial_no > :before ORDER BY serial_no",
+                 {{"before", before}}))
+            filed << row["filed"].toString();
+        return {outcome, filed};
     }
 
     QString Save() {
@@ -174,6 +193,9 @@ TEST_F(BidImport, TheNextSingleApplicationIsStillTheWindowsOwn) {
     EXPECT_EQ(static_cast<TBusiForm&>(Root()).GetCommonInfo().FundAccount, "90000001");
     EXPECT_EQ(File(215652).Values("fund_account client_id branch_no stock_code vexaused_rate"),
               "90000001|1090000001|9|600001|0.08");
+    ShowPage("TabSheet1");
+    EXPECT_THAT(Rows("hlvBIdAppImp"), IsEmpty());  // rows that can no longer be saved are not shown
+    EXPECT_FALSE(IsUsable("btnOK"));
 }
 
 TEST_F(BidImport, RowsGoInGroupsOfOneTenAndAHundred) {
@@ -202,6 +224,22 @@ TEST_F(BidImport, TheLogAccountsForEveryRowThatWasNotFiled) {
     EXPECT_THAT(lines, ElementsAre("5/1", "[错误]:7系统忙", row, unknown, row, unknown, row, HasText("[错误]:"),
                                    HasText("80000008")));
     EXPECT_EQ(Line->All(kBatch).size(), 5);
+}
+
+TEST_F(BidImport, TheSampleShowsItsBadRowsAndFilesTheGoodOnes) {
+    const auto [log, filed] = ImportAndSaveSample("bid.xlsx");
+    EXPECT_THAT(log, ElementsAre("8/3", "[错误]:该资产账户不是信用账户，80000007]", "[错误]:此证券代码已停牌！",
+                                 "[错误]:单笔申请数量不能低于1000!", "[错误]:该条信息在行情中不存在！",
+                                 "[错误]:申请利率非法", "3/3", "[提示]:操作成功！"));
+    EXPECT_THAT(filed, ElementsAre("0 80000001 1 600001", "0 80000002 1 000003", "0 80000001 1 600001"));
+}
+
+TEST_F(NegoImport, TheSampleShowsItsBadRowsAndFilesTheGoodOnes) {
+    const auto [log, filed] = ImportAndSaveSample("negotiated.xlsx");
+    EXPECT_THAT(log, ElementsAre("9/4", "[错误]:申请方式不合法！[3]", "[错误]:期限天数违反议价申请的标准：1<=183<=182",
+                                 "[错误]:获取证券账户失败！", "[错误]:申请数量应小于最大可申请数量！[50000]",
+                                 "[错误]:非议价申请不支持资券组合编号", "4/4", "[提示]:操作成功！"));
+    EXPECT_THAT(filed, ElementsAre("1 80000001 1 600001", "1 80000001 0 ", "2 80000002 1 000003", "2 80000001 0 "));
 }
 
 TEST_F(NegoImport, RatesComeFromTheSheetOrTheBackOfficeAsEachKindAllows) {
