@@ -98,11 +98,4 @@ QStringList RealCounter::Holds(const QString& sql) {
     return rows;
 }
 
-void RealCounter::Configure(int configNo, const QString& value) {
-    backOffice_->Query("DELETE FROM config WHERE config_no = :no", {{"no", configNo}});
-    backOffice_->Query(
-        "INSERT INTO config (config_no, char_config, int_config, str_config) VALUES (:no, :text, :number, :text)",
-        {{"no", configNo}, {"text", value}, {"number", value.toInt()}});
-}
-
 }  // namespace vexa::test

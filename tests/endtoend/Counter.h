@@ -6,7 +6,7 @@
 #include "counter/CounterWindow.h"
 #include "counter/SocketConnection.h"
 #include "endtoend/Relay.h"
-#include "support/Operator.h"
+#include "support/CounterTest.h"
 
 namespace vexa::test {
 
@@ -59,8 +59,7 @@ protected:
 
     /// The rows that the back office's database gives for a statement that selects one column.
     QStringList Holds(const QString& sql);
-    /// Sets one of the back office's configuration values, for every kind of reading.
-    void Configure(int configNo, const QString& value);
+    void Configure(int configNo, const QString& value) { SetConfiguration(*backOffice_, configNo, value); }
 
     /// May be changed until Start.
     TCounterSettings Settings;

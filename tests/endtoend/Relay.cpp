@@ -26,6 +26,8 @@
 namespace vexa::test {
 namespace {
 
+constexpr int kRefusalNo = 8;
+
 sockaddr_un AddressOf(const QString& path) {
     sockaddr_un address{.sun_family = AF_UNIX};
     const QByteArray name = QFile::encodeName(path);
@@ -45,24 +47,23 @@ bool SendAll(int fd, QByteArrayView bytes) {
     return true;
 }
 
-QByteArray Line(const QJsonObject& object) {
+QByteArray LineOf(const QJsonObject& object) {
     return QJsonDocument(object).toJson(QJsonDocument::Compact) + '\n';
 }
 
 QByteArray RefusalOf(qint64 id, int function) {
     const QJsonArray fields{QJsonArray{"error_no", "I"}, QJsonArray{"error_info", "S", 255},
                             QJsonArray{"error_pathinfo", "S", 255}};
-    const QJsonArray row{TRelay::kRefusalNo, "系统繁忙，请稍后再试", "F" + QString::number(function) + "()"};
-    return Line({{"id", id},
-                 {"code", TRelay::kRefusalNo},
-                 {"body", QJsonObject{{"fields", fields}, {"rows", QJsonArray{row}}}}});
+    const QJsonArray row{kRefusalNo, "系统繁忙，请稍后再试", "F" + QString::number(function) + "()"};
+    return LineOf(
+        {{"id", id}, {"code", kRefusalNo}, {"body", QJsonObject{{"fields", fields}, {"rows", QJsonArray{row}}}}});
 }
 
 /// The answer with its return code, but nothing in its body.
 QByteArray Emptied(const QJsonObject& answer) {
-    return Line({{"id", answer["id"]},
-                 {"code", answer["code"]},
-                 {"body", QJsonObject{{"fields", QJsonArray()}, {"rows", QJsonArray()}}}});
+    return LineOf({{"id", answer["id"]},
+                   {"code", answer["code"]},
+                   {"body", QJsonObject{{"fields", QJsonArray()}, {"rows", QJsonArray()}}}});
 }
 
 /// A socket and what has come from it that is not yet a whole line.

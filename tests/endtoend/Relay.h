@@ -28,8 +28,6 @@ public:
     /// Every request so far, in the order in which they came.
     std::vector<TSentRequest> Requests() const;
 
-    static constexpr int kRefusalNo = 8;
-
 private:
     class TWorker;
     std::unique_ptr<TWorker> worker_;

@@ -4,7 +4,6 @@
 #include <QTimer>
 
 #include "platform/Paths.h"
-#include "support/Files.h"
 #include "support/Workbooks.h"
 
 namespace vexa::test {
@@ -14,13 +13,13 @@ constexpr const char* kReviewerPassword = "246810";
 constexpr const char* kClientPassword = "135790";
 
 /// The rows of a table as a statement of one column: "application 0|0|80000001". A null reads as empty.
-QString Rows(const QString& table, const QString& columns) {
+QString SelectRows(const QString& table, const QString& columns) {
     QStringList values = columns.split(' ');
     for (QString& value : values) value = "ifnull(" + value + ", '')";
     return "SELECT '" + table + " ' || " + values.join(" || '|' || ") + " FROM " + table;
 }
 
-const QString kApplications = Rows(
+const QString kApplications = SelectRows(
     "application",
     "vexaapply_mode vexaapply_status fund_account client_id stock_account finance_type exchange_type stock_code "
     "vexasrcgroup_id vexa_term entrust_amount entrust_balance vexaapply_rate vexaused_rate vexaunused_rate valid_date "
@@ -79,7 +78,7 @@ const std::vector<TRoad>& AllRoads() {
             "ZH9|"}}}},
         {"RefinancingUnderReview",
          &Roads::RefinancingUnderReview,
-         {Rows("review_process", "function_id operator_no fund_account audit_operator_no status"), kApplications},
+         {SelectRows("review_process", "function_id operator_no fund_account audit_operator_no status"), kApplications},
          {{{}, {}, {"review_process 215654|1001|80000001||waiting"}},
           {{}, {}, {"review_process 215654|1001|80000001|1002|approved"}},
           {{}, {}, {"review_process 215654|1001|80000001|1002|passed"}},
@@ -89,7 +88,7 @@ const std::vector<TRoad>& AllRoads() {
             "application 2|0|80000001|1080000001||0||||14|0.0|200000.0|0.052|0.047|0.007|0|||"}}}},
         {"ClientOfAnotherBranch",
          &Roads::ClientOfAnotherBranch,
-         {Rows("card_upload", "operator_no client_id client_name id_no id_begindate id_enddate"), kApplications},
+         {SelectRows("card_upload", "operator_no client_id client_name id_no id_begindate id_enddate"), kApplications},
          {{{}, {}, {"card_upload 1001|1012000001|冯通办|990000199001010113|20160101|20360101"}},
           {"客户申请成功！",
            {},
@@ -102,7 +101,7 @@ const std::vector<TRoad>& AllRoads() {
            {"application 0|0|80000002|1080000002|0080000002|1|2|000003|G01|28|2000.0|0.0|0.09|0.085|0.025|0|||"}}}},
         {"Return",
          &Roads::Return,
-         {Rows("compact_return", "cashcompact_id occur_amount occur_amount_t occur_balance occur_balance_t")},
+         {SelectRows("compact_return", "cashcompact_id occur_amount occur_amount_t occur_balance occur_balance_t")},
          {{"保存成功", {}, {"compact_return HY0002|1000.0|1000.0|0.0|0.0"}}}},
         {"Extension",
          &Roads::Extension,
@@ -127,9 +126,10 @@ void Roads::Keys(const QStringList& texts) const {
 }
 
 int Roads::RowOf(const QString& list, const QString& text) const {
-    const qsizetype row = Rows(list).indexOf(QRegularExpression(".*" + QRegularExpression::escape(text) + ".*"));
-    if (row < 0) throw std::logic_error(list.toStdString() + " lists no " + text.toStdString());
-    return static_cast<int>(row);
+    const QStringList rows = Rows(list);
+    const auto row = std::ranges::find_if(rows, [&](const QString& cells) { return cells.contains(text); });
+    if (row == rows.end()) throw std::logic_error(list.toStdString() + " lists no " + text.toStdString());
+    return static_cast<int>(row - rows.begin());
 }
 
 void Roads::Show(int menuId) {
@@ -178,7 +178,6 @@ void Roads::RefinancingUnderReview() {
 
 void Roads::ClientOfAnotherBranch() {
     Configure(1403, "1");  // the card first, and then the password
-    CopyFromRunFolder("Cards/12000001.json");
     QFile::remove(HostDir() + "card.json");
     QFile::copy(HostDir() + "Cards/12000001.json", HostDir() + "card.json");
     FileBid("12000001");
