@@ -53,7 +53,6 @@ protected:
     bool IsOpen();
 
     TCounterWindow& Counter() { return *counter_; }
-    TBackOfficeServer& BackOffice() { return *backOffice_; }
     TRelay& Relay() { return *relay_; }
     TSlowLine& Line() { return *line_; }
 
