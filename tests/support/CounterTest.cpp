@@ -35,11 +35,4 @@ bool CounterTest::IsOpen() {
     return form_;
 }
 
-void CounterTest::Configure(int configNo, const QString& value) {
-    Line->Demo.Query("DELETE FROM config WHERE config_no = :no", {{"no", configNo}});
-    Line->Demo.Query(
-        "INSERT INTO config (config_no, char_config, int_config, str_config) VALUES (:no, :text, :number, :text)",
-        {{"no", configNo}, {"text", value}, {"number", value.toInt()}});
-}
-
 }  // namespace vexa::test

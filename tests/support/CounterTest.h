@@ -9,6 +9,15 @@
 
 namespace vexa::test {
 
+/// Sets one of a demo back office's configuration values, for every kind of reading.
+template <class BackOffice>
+void SetConfiguration(BackOffice& backOffice, int configNo, const QString& value) {
+    backOffice.Query("DELETE FROM config WHERE config_no = :no", {{"no", configNo}});
+    backOffice.Query(
+        "INSERT INTO config (config_no, char_config, int_config, str_config) VALUES (:no, :text, :number, :text)",
+        {{"no", configNo}, {"text", value}, {"number", value.toInt()}});
+}
+
 /// A business window in the real counter, with the demo's settings and data behind a scripted connection. The test
 /// works the controls of the window that was opened last.
 class CounterTest : public testing::Test, public TControls {
@@ -36,8 +45,7 @@ protected:
     /// Whether the window that was opened last is still there.
     bool IsOpen();
 
-    /// Sets one of the demo back office's configuration values, for every kind of reading.
-    void Configure(int configNo, const QString& value);
+    void Configure(int configNo, const QString& value) { SetConfiguration(Line->Demo, configNo, value); }
 
 private:
     std::optional<TRegistry> registry_;

@@ -22,15 +22,6 @@ QList<QVariantMap> RowsOf(const QJsonValue& body) {
     return rows;
 }
 
-TSentRequest RequestOf(const QJsonObject& json) {
-    QStringList layout;
-    for (const QJsonValue field : json["body"]["fields"].toArray()) {
-        layout << field[0].toString() + ':' + field[1].toString() + field[2].toVariant().toString();
-    }
-    return {json["function"].toInt(), json["branch"].toInt(), json["node"].toInt(),
-            json["timeout"].toInt(),  layout.join(' '),       RowsOf(json["body"])};
-}
-
 QByteArray ReplyOf(int code, QList<QVariantMap> rows, const QVariantMap& changes) {
     QJsonArray fields;
     QJsonArray values;
@@ -44,6 +35,15 @@ QByteArray ReplyOf(int code, QList<QVariantMap> rows, const QVariantMap& changes
 }
 
 }  // namespace
+
+TSentRequest TSentRequest::Of(const QJsonObject& envelope) {
+    QStringList layout;
+    for (const QJsonValue field : envelope["body"]["fields"].toArray()) {
+        layout << field[0].toString() + ':' + field[1].toString() + field[2].toVariant().toString();
+    }
+    return {envelope["function"].toInt(), envelope["branch"].toInt(), envelope["node"].toInt(),
+            envelope["timeout"].toInt(),  layout.join(' '),           RowsOf(envelope["body"])};
+}
 
 QString TSentRequest::operator[](const QString& field) const {
     return Values(field);
@@ -88,7 +88,7 @@ TReply TScriptedConnection::ReplyTo(const TSentRequest& request) {
 
 int TScriptedConnection::Send(const QByteArray& envelope, int /*timeout*/) {
     const QJsonObject request = QJsonDocument::fromJson(envelope).object();
-    const TReply reply = ReplyTo(Sent.emplace_back(RequestOf(request)));
+    const TReply reply = ReplyTo(Sent.emplace_back(TSentRequest::Of(request)));
     if (reply.Kind == TReply::TKind::SendFailure) return -1;
 
     TAwaited awaited{.Index = Sent.size() - 1, .Meanwhile = reply.Meanwhile};

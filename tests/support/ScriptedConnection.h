@@ -20,6 +20,9 @@ struct TSentRequest {
     QList<QVariantMap> Rows;
     int ReceiveCalls = 0;
 
+    /// The request that this envelope of the wire carries.
+    static TSentRequest Of(const QJsonObject& envelope);
+
     /// A value of the first row, as text.
     QString operator[](const QString& field) const;
     /// Values of one row, as text: Values("stock_code vexa_term") gives "600000|14".
