@@ -47,7 +47,7 @@ private:
 
     void LoadServiceName();
     QChar ReadSwitch(int configNo);
-    bool IsSwitchedOn(int configNo, QChar& kept);
+    QChar KeptSwitch(int configNo, QChar& kept, QChar failed);
     void ChoosePassword(int branch);
     bool LoadClient(QChar refAcctType);
     bool CheckPasswordClassMenu();
@@ -94,7 +94,7 @@ bool TIdentityCheck::Decide(const TZr08IDEdit* edit, QChar refAcctType, int bran
     if (const std::optional<bool> verdict = DecideByBranchList()) return *verdict;
 
     LoadServiceName();
-    if (IsSwitchedOn(kCrossBranchByRight, IdentityCache.CrossBranchByRight)) return CheckCrossBranchRight();
+    if (KeptSwitch(kCrossBranchByRight, IdentityCache.CrossBranchByRight, '0') == '1') return CheckCrossBranchRight();
 
     ChoosePassword(branch);
     if (edit && IsCardNumber(edit->IdCard().IdNo)) dialog_.TakeCard(ToCardData(edit->IdCard()));
@@ -133,13 +133,20 @@ QChar TIdentityCheck::ReadSwitch(int configNo) {
     return value;
 }
 
-bool TIdentityCheck::IsSwitchedOn(int configNo, QChar& kept) {
-    if (IsBlank(kept)) kept = ReadSwitch(configNo);
-    return kept == '1';
+/// A failed read is kept by no one: a passing fault of the back office must not set the rule for the module's life.
+/// Until the next check reads it, it counts as `failed`, the stricter rule.
+QChar TIdentityCheck::KeptSwitch(int configNo, QChar& kept, QChar failed) {
+    if (IsBlank(kept)) {
+        QChar value;
+        if (!config_.GetCharConfig(configNo, value)) return failed;
+        kept = value;
+    }
+    return kept;
 }
 
 void TIdentityCheck::ChoosePassword(int branch) {
-    const bool alwaysTradePassword = IsSwitchedOn(kCardAndTradePassword, IdentityCache.CardAndTradePassword);
+    state_.CardAndTradePassword = KeptSwitch(kCardAndTradePassword, IdentityCache.CardAndTradePassword, '1');
+    const bool alwaysTradePassword = state_.CardAndTradePassword == '1';
     if (info_.ClientBranchNo != 0) branch = info_.ClientBranchNo;
     const QChar type(FunctionsQuery(info_.Functions, functionId_, info_.OperCode, branch));
     state_.PasswordNeeded = alwaysTradePassword || type != '0';

@@ -81,17 +81,17 @@ void TframeQPASS::FormShow() {
 
 void TframeQPASS::OfferAfterCard() {
     CompareCard("身份信息校验通过");
-    if (IdentityCache.CardAndTradePassword != '0' && IdentityCache.CardAndTradePassword != '1') return;
+    if (state_.CardAndTradePassword != '0' && state_.CardAndTradePassword != '1') return;
     HideCheckTypes();
     ui_->hedPassword->SetOffered(IsPasswordShown());
     if (!IsPasswordShown() && CardIsClients()) Verify();
 }
 
 void TframeQPASS::OfferCardAndPassword() {
-    if (IdentityCache.CardAndTradePassword == '1') {
+    if (state_.CardAndTradePassword == '1') {
         HideCheckTypes();
         AwaitCard();
-    } else if (IdentityCache.CardAndTradePassword == '0') {
+    } else if (state_.CardAndTradePassword == '0') {
         ui_->hcmbjudgetype->SetItems({kPasswordItem, "1|第二代身份证读卡"});
         ui_->hedPassword->ZrSetEnabled(false);
         ui_->hedidno->hide();
@@ -100,11 +100,11 @@ void TframeQPASS::OfferCardAndPassword() {
 }
 
 void TframeQPASS::OfferPasswordOnly() {
-    if (IdentityCache.CardAndTradePassword == '1') {
+    if (state_.CardAndTradePassword == '1') {
         HideCheckTypes();
         ui_->lblCheck_Type->show();  // the caption stays; the message below it tells why there is nothing to choose
         ShowStatus("个人暂不支持其他证件类型方式(非身份证)通办业务！");
-    } else if (IdentityCache.CardAndTradePassword == '0') {
+    } else if (state_.CardAndTradePassword == '0') {
         ui_->hcmbjudgetype->SetItems({kPasswordItem});
         ui_->hedPassword->ZrSetEnabled(false);
     }
@@ -142,8 +142,7 @@ void TframeQPASS::hcmbjudgetypeChange() {
 }
 
 bool TframeQPASS::GoesByCard() const {
-    return !state_.IsOrganClient &&
-           (IdentityCache.CardAndTradePassword == '1' || ui_->hcmbjudgetype->Checked() == kByCard);
+    return !state_.IsOrganClient && (state_.CardAndTradePassword == '1' || ui_->hcmbjudgetype->Checked() == kByCard);
 }
 
 // The verdict.

@@ -24,9 +24,11 @@ struct TIdentityState {
     QString CheckFundAccount;
     QString OrganCode;
     QString BusinessLicence;
+    QChar CardAndTradePassword;  ///< configuration 1403 as this check applies it
 };
 
-/// What the checks ask the back office once, and keep for the module's life. A blank value is asked for again.
+/// What the checks ask the back office once, and keep for the module's life. A blank value, and one that could not be
+/// read, is asked for again.
 struct TIdentityCache {
     QString ServiceName;         ///< of the cross-branch service, in messages
     QChar CrossBranchByRight;    ///< '1': the operator's right alone decides
