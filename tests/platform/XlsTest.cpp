@@ -139,5 +139,33 @@ TEST(Xls, WhatIsEncryptedOlderOrDamagedIsRefused) {
     for (int size = 0; size < sound.size(); size += 7) EXPECT_THROW(Read(sound.left(size)), EWorkbookError) << size;
 }
 
+TEST(Xls, AChangedByteIsReadOrRefusedAndNeverReadPastItsFile) {
+    // Unlike a zip, nothing here carries a checksum, so a changed byte may well change a value; what it must never do
+    // is take the reader outside what it was given. The sanitizers' run sees every stray read.
+    const QByteArray strings = Record(0xFC, Packed<qint32>(2, 2) + Hex("0400 00") + "ab") +
+                               Record(0x3C, Hex("01") + Wide("证券") + Hex("0100 00") + "c");
+    const QByteArray cells = Cell(0xFD, 1, Packed<qint32>(0)) + Cell(0x27E, 2, Packed<qint32>(10000001 * 4 + 2)) +
+                             Cell(0xBD, 3, Packed<qint32>(-865 * 4 + 3) + Hex("0000 0000F83F  0300")) +
+                             Cell(0x06, 5, Hex("000000000000FFFF")) + Record(0x207, Hex("0200 01") + Wide("上海"));
+    for (const int padding : {0, 5000}) {
+        const QByteArray sound = CompoundFile(Stream(Record(0xEC, QByteArray(padding, 0)) + cells, strings));
+        ASSERT_EQ(FirstRow(Read(sound)).first(), "ab证券");
+        for (int at = 0; at < sound.size(); at += padding == 0 ? 1 : 5) {
+            QByteArray changed = sound;
+            changed[at] = static_cast<char>(changed[at] ^ 0x81);
+            try {
+                const TWorksheet sheet = Read(changed);
+                for (int column = 1; column <= std::min(sheet.ColumnCount(), 8); ++column) {
+                    try {
+                        sheet.Text(1, column);
+                    } catch (const EConvertError&) {
+                    }
+                }
+            } catch (const EWorkbookError&) {
+            }
+        }
+    }
+}
+
 }  // namespace
 }  // namespace vexa::test
