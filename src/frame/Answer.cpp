@@ -34,10 +34,6 @@ int TAnswer::Integer(const QString& name) const {
     return VarToInt(reader_.FieldByName(name));
 }
 
-double TAnswer::Number(const QString& name) const {
-    return VarToFloat(reader_.FieldByName(name));
-}
-
 void TAnswer::Read(const TAnswerFields& fields) const {
     for (const TAnswerField& field : fields) {
         std::visit(TAssign{reader_.FieldByName(field.Name), field.Width}, field.Target);

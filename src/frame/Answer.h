@@ -38,7 +38,6 @@ public:
     QString Text(const QString& name) const;
     QChar Char(const QString& name) const;
     int Integer(const QString& name) const;
-    double Number(const QString& name) const;
     void Read(const TAnswerFields& fields) const;
 
     /// For fields that older back offices lack: when any cannot be read, all become 0 or `blank`, and it gives false.

@@ -5,6 +5,7 @@
 #include "frame/Dictionaries.h"
 #include "frame/Tools.h"
 #include "platform/Numbers.h"
+#include "windows/applications/Display.h"
 
 namespace vexa {
 namespace {

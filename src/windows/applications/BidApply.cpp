@@ -4,6 +4,7 @@
 #include "reference/ChoseCode.h"
 #include "ui_frmVexaBidApply.h"
 #include "windows/applications/ApplyColumns.h"
+#include "windows/applications/Display.h"
 
 namespace vexa {
 namespace {

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <array>
 #include <optional>
 
 #include "catalogue/ApplyRecords.h"
@@ -55,11 +54,5 @@ double MaxApplicableOf(QChar financeType, bool starMarket, const TClientQuota& c
 TRefusal CheckEnteredSize(QChar financeType, double value, const TQuotaParams& quota,
                           std::optional<double> maxApplicable);
 TRefusal CheckStarMarketRate(QChar mode, double rate, const TMarketParams& market);
-
-/// The number in Chinese capitals, as written on a cheque.
-QString AmountToCapitals(double number);
-
-/// The widths in pixels of the bars of five bid levels: 100 for the largest amount.
-std::array<int, 5> LevelBarWidths(const std::array<double, 5>& amounts);
 
 }  // namespace vexa
