@@ -3,7 +3,7 @@
 #include <QString>
 
 #include "catalogue/Codes.h"
-#include "controls/TableModel.h"
+#include "controls/RecordList.h"
 
 // What the platform says about rates, quotas and applications. Dates are YYYYMMDD, terms are days; a "balance" is
 // money and an "amount" is a quantity of shares.

@@ -7,12 +7,9 @@
 #include <vector>
 
 #include "controls/ListView.h"
+#include "controls/RecordList.h"
 
 namespace vexa {
-
-/// Records that stay valid for as long as any list holds them.
-template <class Record>
-using TRecordList = std::vector<std::shared_ptr<Record>>;
 
 template <class Record>
 struct TColumn {

@@ -4,7 +4,7 @@
 #include <variant>
 #include <vector>
 
-#include "controls/TableModel.h"
+#include "controls/RecordList.h"
 #include "frame/Tables.h"
 #include "host/Comm.h"
 

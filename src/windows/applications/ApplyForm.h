@@ -5,6 +5,7 @@
 
 #include "controls/BitBtn.h"
 #include "controls/ComboBox.h"
+#include "controls/TableModel.h"
 #include "windows/applications/ClientForm.h"
 #include "windows/applications/ImportBatch.h"
 #include "windows/applications/ImportChecks.h"

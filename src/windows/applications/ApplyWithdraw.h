@@ -1,5 +1,6 @@
 #pragma once
 
+#include "controls/TableModel.h"
 #include "windows/applications/ClientForm.h"
 
 namespace Ui {

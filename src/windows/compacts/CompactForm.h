@@ -5,6 +5,7 @@
 
 #include "controls/BitBtn.h"
 #include "controls/ComboBox.h"
+#include "controls/TableModel.h"
 #include "reference/Fund.h"
 #include "reference/RefStock.h"
 #include "windows/compacts/CompactSheet.h"

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "catalogue/CashInfo.h"
+#include "controls/TableModel.h"
 #include "platform/workbook/Workbook.h"
 
 namespace vexa {
