@@ -1,3 +1,6 @@
+#include <QApplication>
+#include <QKeyEvent>
+
 #include "windows/applications/ApplyTest.h"
 
 namespace vexa::test {
@@ -37,6 +40,20 @@ TEST_F(Bid, AnApplicationIsFiledWithEnterAlone) {
     EXPECT_THAT(Rows("hlvBidApp"),
                 ElementsAre(HasText("|SQ000005|G01|上海|600001|示例银行|28|0.0820|0.0210|0.0901|1500|")));
     ExpectRefusal("交易类别不能为空！");
+}
+
+TEST_F(Bid, AnEnterHeldDownDoesNotAnswerTheConfirmation) {
+    Serve<TfrmVexaBidApply>();
+    TakeQuote("600002");
+    Keys({""});
+    Dialogs.Expect("是否确定申请？", [](const TControls& dialog) {
+        QKeyEvent held(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, "\r", true);
+        QApplication::sendEvent(dialog.Root().focusWidget(), &held);
+        ASSERT_TRUE(dialog.Root().isVisible());
+        TDialogs::PressButton(dialog.Root(), "否");
+    });
+    Press(Qt::Key_Return);
+    EXPECT_THAT(Line->All(kSubmit), IsEmpty());
 }
 
 TEST_F(Bid, WithoutAListedQuoteTheRatesThatGoWithItAreZero) {
