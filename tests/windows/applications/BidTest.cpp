@@ -1,6 +1,3 @@
-#include <QApplication>
-#include <QKeyEvent>
-
 #include "windows/applications/ApplyTest.h"
 
 namespace vexa::test {
@@ -47,8 +44,7 @@ TEST_F(Bid, AnEnterHeldDownDoesNotAnswerTheConfirmation) {
     TakeQuote("600002");
     Keys({""});
     Dialogs.Expect("是否确定申请？", [](const TControls& dialog) {
-        QKeyEvent held(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, "\r", true);
-        QApplication::sendEvent(dialog.Root().focusWidget(), &held);
+        dialog.PressHeld(Qt::Key_Return);
         ASSERT_TRUE(dialog.Root().isVisible());
         TDialogs::PressButton(dialog.Root(), "否");
     });
