@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QFileDialog>
 #include <QInputDialog>
+#include <QKeyEvent>
 #include <QMessageBox>
 #include <QPushButton>
 
@@ -40,12 +41,25 @@ QString AskFile(const TFileDialog& settings, QFileDialog::AcceptMode mode) {
     return ExecuteDialog(dialog) == QDialog::Accepted ? dialog.selectedFiles().value(0) : QString();
 }
 
+/// Enter that repeats because it is held down, perhaps since it opened the dialog, must not answer it unread.
+class THeldEnterFilter : public QObject {
+protected:
+    bool eventFilter(QObject* /*watched*/, QEvent* event) override {
+        if (event->type() != QEvent::KeyPress) return false;
+        const auto* key = static_cast<const QKeyEvent*>(event);
+        return key->isAutoRepeat() && (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter);
+    }
+};
+
 }  // namespace
 
 int ExecuteDialog(QDialog& dialog) {
     const bool underHourglass = QApplication::overrideCursor() != nullptr;
     if (underHourglass) QApplication::setOverrideCursor(Qt::ArrowCursor);
+    THeldEnterFilter heldEnter;
+    QApplication::instance()->installEventFilter(&heldEnter);
     const int result = dialog.exec();
+    QApplication::instance()->removeEventFilter(&heldEnter);
     if (underHourglass) QApplication::restoreOverrideCursor();
     return result;
 }

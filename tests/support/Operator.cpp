@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QFileDialog>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPointer>
 #include <QTabBar>
@@ -80,6 +81,13 @@ void TControls::Press(Qt::Key key, Qt::KeyboardModifiers modifiers) const {
     Activate(*root_);
     QWidget* focus = root_->window()->focusWidget();
     QTest::keyClick(focus ? focus : root_, key, modifiers);
+}
+
+void TControls::PressHeld(Qt::Key key) const {
+    Activate(*root_);
+    QWidget* focus = root_->window()->focusWidget();
+    QKeyEvent repeated(QEvent::KeyPress, key, Qt::NoModifier, QString(), true);
+    QApplication::sendEvent(focus ? focus : root_, &repeated);
 }
 
 void TControls::TypeOn(const QString& text) const {

@@ -39,6 +39,8 @@ public:
     void Choose(const QString& name, const QString& value) const;
     /// Presses a key, or types, where the focus is.
     void Press(Qt::Key key, Qt::KeyboardModifiers modifiers = {}) const;
+    /// A key that repeats where the focus is, since it is held down.
+    void PressHeld(Qt::Key key) const;
     void TypeOn(const QString& text) const;
     void Click(const QString& name) const;
     void DoubleClick(const QString& name) const;

@@ -39,6 +39,19 @@ TEST_F(Bid, AnApplicationIsFiledWithEnterAlone) {
     ExpectRefusal("交易类别不能为空！");
 }
 
+TEST_F(Bid, AnEnterHeldDownDoesNotAnswerTheConfirmation) {
+    Serve<TfrmVexaBidApply>();
+    TakeQuote("600002");
+    Keys({""});
+    Dialogs.Expect("是否确定申请？", [](const TControls& dialog) {
+        dialog.PressHeld(Qt::Key_Return);
+        ASSERT_TRUE(dialog.Root().isVisible());
+        TDialogs::PressButton(dialog.Root(), "否");
+    });
+    Press(Qt::Key_Return);
+    EXPECT_THAT(Line->All(kSubmit), IsEmpty());
+}
+
 TEST_F(Bid, WithoutAListedQuoteTheRatesThatGoWithItAreZero) {
     Serve<TfrmVexaBidApply>();
     Type("edtQStockCode", "600002");

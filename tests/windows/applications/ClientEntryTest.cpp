@@ -59,6 +59,19 @@ TEST_F(ClientEntry, TheChosenSubAccountIsTheOneServedAndWithoutAChoiceThereIsNon
     EXPECT_EQ(Line->Last(215655)["fund_account"], "80000013");
 }
 
+TEST_F(ClientEntry, AnEnterHeldDownChoosesNoSubAccount) {
+    Open<TfrmVexaBidApply>();
+    SwitchToWay(4);
+    Dialogs.Expect("选择资产账号", [](const TControls& dialog) {
+        dialog.PressHeld(Qt::Key_Return);
+        ASSERT_TRUE(dialog.Root().isVisible());
+        dialog.Press(Qt::Key_Down);
+        dialog.Press(Qt::Key_Return);
+    });
+    Enter("hedZrID", "1080000003");
+    EXPECT_EQ(Line->Last(215655)["fund_account"], "80000013");
+}
+
 TEST_F(ClientEntry, ARefusedClientIsNoClientAndNeitherIsTheOneBefore) {
     Open<TfrmVexaBidApply>();
     const std::pair<const char*, const char*> refusals[] = {{"80000005", "该客户的资产账号状态为:冻结!"},
