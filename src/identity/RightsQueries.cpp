@@ -60,10 +60,12 @@ bool QueryMenuRight(TBusiForm& form, int opBranchNo, const QString& rightsType, 
     return held;
 }
 
-/// 0 for a branch without a zone.
+/// 0 for a branch without a zone; nothing for a branch that the back office could not tell about.
 std::optional<int> QueryZone(TBusiForm& form, int branchNo) {
-    if (!CallForBranch(form, kQueryBranch, branchNo, {Int("action_in")})) return std::nullopt;
-    return form.Answer().HasRow() ? form.Answer().Integer("branch_zone") : 0;
+    if (!CallForBranch(form, kQueryBranch, branchNo, {Int("action_in")}) || !form.Answer().HasRow()) {
+        return std::nullopt;
+    }
+    return form.Answer().Integer("branch_zone");
 }
 
 bool QueryAgreementSigned(TBusiForm& form, const QString& clientId) {
@@ -91,8 +93,10 @@ std::optional<QChar> GetFuncBusiType(TBusiForm& form, int functionId) {
     const TOperatorHeader op(info, kQueryBusiType);
     const TFields fields{Int("branch_no", info.ClientBranchNo), op.MenuId(), op.FunctionId(),
                          Int("function_id_b", functionId)};
-    if (!form.Call(kQueryBusiType, RightsHeader(op, info.BranchNo) + fields)) return std::nullopt;
-    return form.Answer().HasRow() ? form.Answer().Char("func_busi_type") : ' ';
+    if (!form.Call(kQueryBusiType, RightsHeader(op, info.BranchNo) + fields) || !form.Answer().HasRow()) {
+        return std::nullopt;
+    }
+    return form.Answer().Char("func_busi_type");
 }
 
 bool HasMenuRight(TBusiForm& form, int menuId, int functionId) {

@@ -11,7 +11,7 @@ namespace vexa {
 
 bool IsCrossBranchFunction(const TBusiForm& form, int functionId);
 
-/// A blank for a function without a type; nothing when the request failed.
+/// A blank for a function without a type; nothing when the request failed or the answer has no row.
 std::optional<QChar> GetFuncBusiType(TBusiForm& form, int functionId);
 
 /// Whether the operator may run the function for the window's client: asked as of the client's branch, and as of the
@@ -19,7 +19,8 @@ std::optional<QChar> GetFuncBusiType(TBusiForm& form, int functionId);
 bool HasMenuRight(TBusiForm& form, int menuId, int functionId);
 bool HasBranchMenuRight(TBusiForm& form, int menuId, int functionId);
 
-/// Whether the operator's branch and the client's lie in one zone; nothing when a request failed.
+/// Whether the operator's branch and the client's lie in one zone; nothing when a request failed or its answer has no
+/// row, which tells nothing of the zones.
 std::optional<bool> IsSameZone(TBusiForm& form, int clientBranch);
 
 bool HasCrossBranchRight(TBusiForm& form, int branchNo);

@@ -82,6 +82,18 @@ TEST_F(Check, AFunctionClosedToOtherBranchesGoesByItsBusinessType) {
     ExpectRefusal("12000001", "该业务[function_id:216704]不允许Pelmora！");
 }
 
+TEST_F(Check, AZoneAnswerWithoutRowsAdmitsNobody) {
+    Line->Next(110103, TReply::NoRows());
+    ExpectDialogFor("90000001");
+}
+
+TEST_F(Check, ABusinessTypeAnswerWithoutRowsAsksForTheMenuRight) {
+    CloseFunctionToOtherBranches();
+    Line->Always(120054, TReply::NoRows());
+    Line->Next(120031, TReply::NoRows());
+    ExpectRefusal("90000001", "该操作员没有[9]营业部此菜单操作权限！");
+}
+
 TEST_F(Check, TheCrossBranchChainAsksInOrder) {
     ExpectDialogFor("12000001");
     EXPECT_THAT(Asked(), ElementsAre(156502, 143322, 120150, 110103, 110103, 120038, 156501));
