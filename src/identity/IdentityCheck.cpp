@@ -46,7 +46,7 @@ private:
     bool HoldsMenuRight();
 
     void LoadServiceName();
-    QChar ReadSwitch(int configNo);
+    QChar ReadSwitch(int configNo, QChar failed);
     QChar KeptSwitch(int configNo, QChar& kept, QChar failed);
     void ChoosePassword(int branch);
     bool LoadClient(QChar refAcctType);
@@ -99,7 +99,7 @@ bool TIdentityCheck::Decide(const TZr08IDEdit* edit, QChar refAcctType, int bran
     ChoosePassword(branch);
     if (edit && IsCardNumber(edit->IdCard().IdNo)) dialog_.TakeCard(ToCardData(edit->IdCard()));
     return LoadClient(refAcctType) &&
-           CheckTransBranchAgreement(form_, state_.CheckClientId, ReadSwitch(kAgreementRequired) == '1') &&
+           CheckTransBranchAgreement(form_, state_.CheckClientId, ReadSwitch(kAgreementRequired, '1') == '1') &&
            CheckPasswordClassMenu() && CheckCrossBranchService() && VerifyInDialog();
 }
 
@@ -127,14 +127,14 @@ void TIdentityCheck::LoadServiceName() {
     serviceName_ = IsBlank(kept) ? kDefaultServiceName : kept;
 }
 
-QChar TIdentityCheck::ReadSwitch(int configNo) {
-    QChar value = '0';
-    config_.GetCharConfig(configNo, value);
-    return value;
+/// A switch that could not be read counts as `failed`, the stricter rule: a passing fault of the back office must not
+/// let through a client whom the rule refuses.
+QChar TIdentityCheck::ReadSwitch(int configNo, QChar failed) {
+    QChar value;
+    return config_.GetCharConfig(configNo, value) ? value : failed;
 }
 
-/// A failed read is kept by no one: a passing fault of the back office must not set the rule for the module's life.
-/// Until the next check reads it, it counts as `failed`, the stricter rule.
+/// A failed read is kept by no one, so that it does not set the rule for the module's life.
 QChar TIdentityCheck::KeptSwitch(int configNo, QChar& kept, QChar failed) {
     if (IsBlank(kept)) {
         QChar value;

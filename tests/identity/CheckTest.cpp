@@ -152,6 +152,17 @@ TEST_F(Check, AnUnsignedAgreementIsAskedAboutOrRefusedAsConfigured) {
     EXPECT_FALSE(Serves("12000001"));
 }
 
+TEST_F(Check, AnAgreementRuleThatCouldNotBeReadRefusesAnUnsignedClient) {
+    Line->Intercept = [](const TSentRequest& request) -> std::optional<TReply> {
+        if (request.Function != 110006 || request["config_no"] != "1405") return std::nullopt;
+        return TReply::Refusal(-51, "系统繁忙");
+    };
+    Dialogs.Expect("系统繁忙");
+    ExpectRefusal("12000007", "该客户未签署《Pelmora业务约定书》，不允许通办！");
+    Dialogs.Expect("系统繁忙");
+    ExpectDialogFor("12000001");
+}
+
 TEST_F(Check, TheRightAloneCanDecideAndIsKeptOnceAnswered) {
     Configure(1400, " ");
     Configure(1402, "1");
