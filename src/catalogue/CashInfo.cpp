@@ -43,6 +43,7 @@ bool TCashInfo::QueryCashCompacts(QChar financeType, const QString& combGroupId,
                                   const QString& exchangeType, const QString& stockCode, const QString& srcGroupId,
                                   const QString& cashCompactId, int validDate) {
     Compacts.clear();
+    Combinations.clear();  // would otherwise keep half a long list alive through the query
     Form.ResetFieldList({{"finance_type", financeType},
                          {"vexacomgroup_id", combGroupId},
                          {"fund_account", fundAccount},

@@ -61,7 +61,8 @@ private:
         for (const QByteArray& line : lines) {
             // A garbled line reads as an empty request, and gets that request's error answer.
             const QJsonObject answer = backOffice.Answer(QJsonDocument::fromJson(line).object());
-            unsent_ += QJsonDocument(answer).toJson(QJsonDocument::Compact) + '\n';
+            unsent_ += QJsonDocument(answer).toJson(QJsonDocument::Compact);
+            unsent_ += '\n';
         }
         return true;
     }
@@ -70,6 +71,7 @@ private:
         const ssize_t count = send(socket_.Fd, unsent_.constData(), unsent_.size(), MSG_NOSIGNAL);
         if (count < 0) return MayRetry();
         unsent_.remove(0, count);
+        if (unsent_.isEmpty()) unsent_.clear();  // gives back what a long answer took
         return true;
     }
 

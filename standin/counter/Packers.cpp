@@ -52,7 +52,10 @@ bool IsBody(const QJsonValue& body) {
 void TJsonBodyReader::Open(const QByteArray& body) {
     const QJsonObject object = QJsonDocument::fromJson(body).object();
     fields_ = object["fields"].toArray();
-    rows_ = object["rows"].toArray();
+    rows_.clear();
+    for (const QJsonValue row : object["rows"].toArray()) {
+        rows_.push_back(QJsonDocument(row.toArray()).toJson(QJsonDocument::Compact));
+    }
     columns_.clear();
     for (int i = FieldCount() - 1; i >= 0; --i) columns_.insert(FieldName(i), i);
     First();
@@ -60,7 +63,7 @@ void TJsonBodyReader::Open(const QByteArray& body) {
 
 void TJsonBodyReader::MoveTo(qsizetype index) {
     index_ = index;
-    row_ = Eof() ? QJsonArray() : rows_.at(index).toArray();
+    row_ = Eof() ? QJsonArray() : QJsonDocument::fromJson(rows_.at(index)).array();
 }
 
 QVariant TJsonBodyReader::FieldByName(const QString& name) const {
@@ -124,8 +127,8 @@ void TJsonBodyPacker::CopyFrom(const TBiz2Unpacker& body) {
         fields_.push_back({field[0].toString(), field[1].toString("S").at(0).toLatin1(), field[2].toInt()});
     }
     rows_.clear();
-    for (const QJsonValue row : reader.rows_) {
-        QVariantList& values = rows_.emplace_back(row.toArray().toVariantList());
+    for (const QByteArray& row : reader.rows_) {
+        QVariantList& values = rows_.emplace_back(QJsonDocument::fromJson(row).array().toVariantList());
         for (qsizetype i = 0; i < values.size(); ++i) {
             if (fields_.at(i).Type == 'R') values[i] = QByteArray::fromBase64(values[i].toByteArray());
         }

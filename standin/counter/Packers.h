@@ -19,7 +19,7 @@ public:
     int RecordCount() const override { return static_cast<int>(rows_.size()); }
     void First() override { MoveTo(0); }
     void Next() override { MoveTo(index_ + 1); }
-    bool Eof() const override { return index_ >= rows_.size(); }
+    bool Eof() const override { return index_ >= std::ssize(rows_); }
     int FieldCount() const override { return static_cast<int>(fields_.size()); }
     QString FieldName(int index) const override { return fields_.at(index)[0].toString(); }
     QVariant FieldByName(const QString& name) const override;
@@ -30,7 +30,9 @@ private:
     void MoveTo(qsizetype index);
 
     QJsonArray fields_;
-    QJsonArray rows_;
+    /// Each row as compact JSON, parsed when the reader stands on it: a parsed answer of many rows takes
+    /// several times the memory of its text.
+    std::vector<QByteArray> rows_;
     QHash<QString, qsizetype> columns_;
     qsizetype index_ = 0;
     QJsonArray row_;

@@ -117,8 +117,10 @@ bool TSocketConnection::Read(QDeadlineTimer deadline, TOutcome* reading) {
     qsizetype searchFrom = unfinishedLine_.size();
     unfinishedLine_.append(bytes.data(), count);
     for (qsizetype end = 0; (end = unfinishedLine_.indexOf('\n', searchFrom)) >= 0; searchFrom = 0) {
-        const auto answer = TWireAnswer::Parse(unfinishedLine_.left(end));
+        const QByteArray line = unfinishedLine_.left(end);
         unfinishedLine_.remove(0, end + 1);
+        if (unfinishedLine_.isEmpty()) unfinishedLine_.clear();  // gives back what a long answer took
+        const auto answer = TWireAnswer::Parse(line);
         if (!answer) {
             if (reading && reading->IsPending()) reading->Error = {enNoAnswer, "后台的应答无法解析"};
         } else if (const auto found = awaited_.find(answer->Id); found != awaited_.end() && found->second.IsPending()) {

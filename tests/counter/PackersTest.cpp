@@ -41,5 +41,22 @@ TEST(Packers, ReadingWhatAnAnswerLacksIsAnError) {
     EXPECT_THROW(reader.FieldByName("a"), std::runtime_error);
 }
 
+TEST(Packers, EveryRowReadsBackAsItCame) {
+    TJsonBodyReader reader;
+    reader.Open(R"({"fields":[["v","S",9]],"rows":[[9007199254740993],[0.1234567890123456],["a\"b\\申\n"],[null],7]})");
+    ASSERT_EQ(reader.RecordCount(), 5);
+    EXPECT_EQ(reader.FieldByName("v"), Q_INT64_C(9007199254740993));
+    reader.Next();
+    EXPECT_EQ(reader.FieldByName("v"), 0.1234567890123456);
+    reader.Next();
+    EXPECT_EQ(reader.FieldByName("v"), "a\"b\\申\n");
+    reader.Next();
+    EXPECT_TRUE(reader.FieldByName("v").isNull());
+    reader.Next();
+    EXPECT_THROW(reader.FieldByName("v"), std::runtime_error);  // a row that is no row has no fields
+    reader.First();
+    EXPECT_EQ(reader.FieldByName("v"), Q_INT64_C(9007199254740993));
+}
+
 }  // namespace
 }  // namespace vexa
