@@ -1,6 +1,7 @@
 #include "identity/IdentityCheck.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "frame/Dictionaries.h"
 #include "frame/Tools.h"
@@ -46,7 +47,7 @@ private:
     bool HoldsMenuRight();
 
     void LoadServiceName();
-    QChar ReadSwitch(int configNo, QChar failed);
+    std::optional<QChar> ReadSwitch(int configNo);
     QChar KeptSwitch(int configNo, QChar& kept, QChar failed);
     void ChoosePassword(int branch);
     bool LoadClient(QChar refAcctType);
@@ -99,7 +100,8 @@ bool TIdentityCheck::Decide(const TZr08IDEdit* edit, QChar refAcctType, int bran
     ChoosePassword(branch);
     if (edit && IsCardNumber(edit->IdCard().IdNo)) dialog_.TakeCard(ToCardData(edit->IdCard()));
     return LoadClient(refAcctType) &&
-           CheckTransBranchAgreement(form_, state_.CheckClientId, ReadSwitch(kAgreementRequired, '1') == '1') &&
+           CheckTransBranchAgreement(form_, state_.CheckClientId,
+                                     ReadSwitch(kAgreementRequired).value_or('1') == '1') &&
            CheckPasswordClassMenu() && CheckCrossBranchService() && VerifyInDialog();
 }
 
@@ -127,21 +129,20 @@ void TIdentityCheck::LoadServiceName() {
     serviceName_ = IsBlank(kept) ? kDefaultServiceName : kept;
 }
 
-/// A switch that could not be read counts as `failed`, the stricter rule: a passing fault of the back office must not
-/// let through a client whom the rule refuses.
-QChar TIdentityCheck::ReadSwitch(int configNo, QChar failed) {
+/// Nothing when the switch could not be read. The caller then takes the stricter rule: a passing fault of the back
+/// office must not let through a client whom the rule refuses.
+std::optional<QChar> TIdentityCheck::ReadSwitch(int configNo) {
     QChar value;
-    return config_.GetCharConfig(configNo, value) ? value : failed;
+    if (!config_.GetCharConfig(configNo, value)) return std::nullopt;
+    return value;
 }
 
 /// A failed read is kept by no one, so that it does not set the rule for the module's life.
 QChar TIdentityCheck::KeptSwitch(int configNo, QChar& kept, QChar failed) {
-    if (IsBlank(kept)) {
-        QChar value;
-        if (!config_.GetCharConfig(configNo, value)) return failed;
-        kept = value;
-    }
-    return kept;
+    if (!IsBlank(kept)) return kept;
+    const std::optional<QChar> read = ReadSwitch(configNo);
+    if (read) kept = *read;
+    return read.value_or(failed);
 }
 
 void TIdentityCheck::ChoosePassword(int branch) {
