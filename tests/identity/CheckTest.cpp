@@ -153,10 +153,7 @@ TEST_F(Check, AnUnsignedAgreementIsAskedAboutOrRefusedAsConfigured) {
 }
 
 TEST_F(Check, AnAgreementRuleThatCouldNotBeReadRefusesAnUnsignedClient) {
-    Line->Intercept = [](const TSentRequest& request) -> std::optional<TReply> {
-        if (request.Function != 110006 || request["config_no"] != "1405") return std::nullopt;
-        return TReply::Refusal(-51, "系统繁忙");
-    };
+    RefuseConfig(1405);
     Dialogs.Expect("系统繁忙");
     ExpectRefusal("12000007", "该客户未签署《Pelmora业务约定书》，不允许通办！");
     Dialogs.Expect("系统繁忙");

@@ -225,12 +225,7 @@ TEST_F(Dialog, WhereThePasswordIsAskedForItTakesTheCardFirstAndThenThePassword) 
 
 TEST_F(Dialog, ARuleThatCouldNotBeReadIsTheStricterOneAndIsAskedForAgain) {
     Configure(1403, "0");
-    bool failed = false;
-    Line->Intercept = [&](const TSentRequest& request) -> std::optional<TReply> {
-        if (failed || request.Function != 110006 || request["config_no"] != "1403") return std::nullopt;
-        failed = true;
-        return TReply::Refusal(-51, "系统繁忙");
-    };
+    RefuseConfig(1403, 1);
     LayCard({{"name", "别人"}});
     Dialogs.Expect("系统繁忙");
     EXPECT_FALSE(Verifies("12000001", [](auto& dialog) { EXPECT_EQ(dialog.Offer(), "hedPassword polling"); }));

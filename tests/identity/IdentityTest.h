@@ -90,6 +90,15 @@ protected:
         EXPECT_TRUE(QFile::copy(by, HostDir() + hostFile));
     }
 
+    /// Reading that configuration value is refused with "系统繁忙", `times` times; without a count, always.
+    void RefuseConfig(int configNo, std::optional<int> times = std::nullopt) {
+        Line->Intercept = [configNo, times](const TSentRequest& request) mutable -> std::optional<TReply> {
+            if (request.Function != 110006 || request["config_no"] != QString::number(configNo)) return std::nullopt;
+            if (times && (*times)-- <= 0) return std::nullopt;
+            return TReply::Refusal(-51, "系统繁忙");
+        };
+    }
+
     /// The functions that were called, without those that resolve accounts or read the configuration.
     std::vector<int> Asked() const {
         std::vector<int> functions = Line->Functions();
