@@ -4,15 +4,11 @@
 
 #include <sys/resource.h>
 
-#include <QApplication>
 #include <QElapsedTimer>
 #include <QTimer>
 
-#include <cstdio>
-
+#include "Counter.h"
 #include "backoffice/BackOfficeServer.h"
-#include "counter/CounterWindow.h"
-#include "counter/SocketConnection.h"
 #include "windows/compacts/VexaApplyPostpone.h"
 #include "windows/compacts/VexaApplyReturn.h"
 
@@ -25,19 +21,6 @@ constexpr int kRounds = 5;
 constexpr double kMaxRatio = 13;
 constexpr long kMaxMegabytes = 500;
 
-/// Lets the benchmark end a batch where its first request would leave.
-class TInterruptedConnection : public TSocketConnection {
-public:
-    using TSocketConnection::TSocketConnection;
-
-    std::function<void()> BeforeSend;
-
-    int Send(const QByteArray& envelope, int timeout) override {
-        if (BeforeSend) BeforeSend();
-        return TSocketConnection::Send(envelope, timeout);
-    }
-};
-
 void MakeCompacts(TBackOfficeServer& backOffice, int count) {
     backOffice.Query("DELETE FROM cash_compact");
     backOffice.Query(R"(
@@ -48,12 +31,8 @@ void MakeCompacts(TBackOfficeServer& backOffice, int count) {
                      {{"count", count}});
 }
 
-void Click(const QWidget& window, const char* button) {
-    window.findChild<QPushButton*>(button)->click();
-    QApplication::processEvents();
-}
-
-double MeasureSeconds(const QWidget& window, TInterruptedConnection& connection, int count) {
+/// Ends the batch where its first request would leave.
+double MeasureSeconds(const QWidget& window, TWatchedConnection& connection, int count) {
     QElapsedTimer timer;
     timer.start();
     Click(window, "hbQry");
@@ -61,7 +40,7 @@ double MeasureSeconds(const QWidget& window, TInterruptedConnection& connection,
 
     std::optional<double> seconds;
     int listed = 0;
-    connection.BeforeSend = [&] {
+    connection.BeforeSend = [&](const QByteArray& /*envelope*/, int /*timeout*/) {
         seconds = static_cast<double>(timer.nsecsElapsed()) / 1e9;
         listed = window.findChild<QTreeView*>("lvCompact")->model()->rowCount();
         throw EAbort();
@@ -74,7 +53,7 @@ double MeasureSeconds(const QWidget& window, TInterruptedConnection& connection,
 
 bool Run() {
     TBackOfficeServer backOffice;
-    const auto connection = std::make_shared<TInterruptedConnection>(backOffice.SocketPath());
+    const auto connection = std::make_shared<TWatchedConnection>(backOffice.SocketPath());
     TRegistry registry(ReadCounterSettings(RUN_FOLDER "counter.json"), connection);
     const std::vector<TMenuItem> menu = {
         {850304, "return", [](QWidget* owner) { return new TfrmVexaApplyReturn(owner); }},
@@ -96,13 +75,11 @@ bool Run() {
             for (auto& [count, seconds] : best) {
                 MakeCompacts(backOffice, count);
                 // A new window each time, so that a short list does not pay for freeing a long one.
-                TLayoutForm& layout = *counter.Open(item.MenuId);
-                QApplication::processEvents();
+                TLayoutForm& layout = OpenWindow(counter, item.MenuId);
                 const QWidget& window = layout.GetBizForm(0)->GetForm();
                 seconds = std::min(seconds, MeasureSeconds(window, *connection, count));
                 for (int again = 0; round == 0 && again < 2; ++again) Click(window, "hbQry");  // for the memory peak
-                layout.Close();
-                QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+                CloseWindow(layout);
             }
         }
         const double ratio = best[kMany] / best[kFew];
@@ -122,13 +99,5 @@ bool Run() {
 }  // namespace vexa
 
 int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    qputenv("QT_LOGGING_RULES", "default.warning=false");  // that it cannot raise or shape windows
-    const QApplication application(argc, argv);
-    try {
-        return vexa::Run() ? 0 : 1;
-    } catch (const std::exception& failure) {
-        std::fprintf(stderr, "compact_list: %s\n", failure.what());
-        return 1;
-    }
+    return vexa::BenchmarkMain(argc, argv, "compact_list", vexa::Run);
 }

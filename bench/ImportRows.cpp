@@ -3,7 +3,6 @@
 // office over its socket, and then a bare client that sends the very requests of that import to the same back office
 // and waits for each answer. Fails when the import takes more than twice as long.
 
-#include <QApplication>
 #include <QElapsedTimer>
 #include <QFileDialog>
 #include <QLabel>
@@ -11,11 +10,8 @@
 #include <QTabWidget>
 #include <QTimer>
 
-#include <cstdio>
-
+#include "Counter.h"
 #include "backoffice/BackOfficeServer.h"
-#include "counter/CounterWindow.h"
-#include "counter/SocketConnection.h"
 #include "windows/applications/BidApply.h"
 
 namespace vexa {
@@ -23,20 +19,7 @@ namespace {
 
 constexpr int kRounds = 3;
 constexpr double kMaxRatio = 2;
-constexpr int kBidMenuId = 850301;
-
-/// Keeps what the window sends, so that the bare client can send it again.
-class TRecordingConnection : public TSocketConnection {
-public:
-    using TSocketConnection::TSocketConnection;
-
-    std::vector<std::pair<QByteArray, int>> Sent;
-
-    int Send(const QByteArray& envelope, int timeout) override {
-        Sent.emplace_back(envelope, timeout);
-        return TSocketConnection::Send(envelope, timeout);
-    }
-};
+constexpr int kBidMenuId = 850302;
 
 /// Answers every dialog as the operator of a smooth import would, and keeps the counts of the logs.
 class TOperator {
@@ -67,11 +50,6 @@ private:
     QTimer timer_;
 };
 
-void Click(const QWidget& window, const char* button) {
-    window.findChild<QPushButton*>(button)->click();
-    QApplication::processEvents();
-}
-
 double SecondsOf(const std::function<void()>& work) {
     QElapsedTimer timer;
     timer.start();
@@ -80,14 +58,16 @@ double SecondsOf(const std::function<void()>& work) {
 }
 
 /// The import and its save, in a new window each time.
-double ImportSeconds(TCounterWindow& counter, TRecordingConnection& connection, TOperator& clerk, int rows) {
-    TLayoutForm& layout = *counter.Open(kBidMenuId);
-    QApplication::processEvents();
+/// The requests as the window sends them, so that the bare client can send them again.
+using TRequests = std::vector<std::pair<QByteArray, int>>;
+
+double ImportSeconds(TCounterWindow& counter, TRequests& sent, TOperator& clerk, int rows) {
+    TLayoutForm& layout = OpenWindow(counter, kBidMenuId);
     const QWidget& window = layout.GetBizForm(0)->GetForm();
     window.findChild<QTabWidget*>("rzpgcntrlapply")->setCurrentIndex(1);
 
     clerk.Logs.clear();
-    connection.Sent.clear();  // opening the window is no part of the import
+    sent.clear();  // opening the window is no part of the import
     const double seconds = SecondsOf([&] {
         Click(window, "btnImport");
         Click(window, "btnOK");
@@ -96,13 +76,12 @@ double ImportSeconds(TCounterWindow& counter, TRecordingConnection& connection, 
     if (clerk.Logs != QStringList{all + '/' + all, all + '/' + all})
         throw EFailure("the rows were not all imported and filed: " + clerk.Logs.join(", "));
 
-    layout.Close();
-    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    CloseWindow(layout);
     return seconds;
 }
 
 /// The same requests, one after the other as the window sends them, each waited for.
-double BareClientSeconds(const QString& socketPath, const std::vector<std::pair<QByteArray, int>>& requests) {
+double BareClientSeconds(const QString& socketPath, const TRequests& requests) {
     TSocketConnection connection(socketPath);
     return SecondsOf([&] {
         QByteArray reply;
@@ -116,7 +95,9 @@ double BareClientSeconds(const QString& socketPath, const std::vector<std::pair<
 
 bool Run(const QString& workbook, int rows) {
     TBackOfficeServer backOffice;
-    const auto connection = std::make_shared<TRecordingConnection>(backOffice.SocketPath());
+    const auto connection = std::make_shared<TWatchedConnection>(backOffice.SocketPath());
+    TRequests sent;
+    connection->BeforeSend = [&sent](const QByteArray& envelope, int timeout) { sent.emplace_back(envelope, timeout); };
     TRegistry registry(ReadCounterSettings(RUN_FOLDER "counter.json"), connection);
     TCounterWindow counter(registry, {},
                            {{kBidMenuId, "bid", [](QWidget* owner) { return new TfrmVexaBidApply(owner); }}});
@@ -127,9 +108,9 @@ bool Run(const QString& workbook, int rows) {
     double bare = INFINITY;
     size_t requests = 0;
     for (int round = 0; round < kRounds; ++round) {
-        import = std::min(import, ImportSeconds(counter, *connection, clerk, rows));
-        requests = connection->Sent.size();
-        bare = std::min(bare, BareClientSeconds(backOffice.SocketPath(), connection->Sent));
+        import = std::min(import, ImportSeconds(counter, sent, clerk, rows));
+        requests = sent.size();
+        bare = std::min(bare, BareClientSeconds(backOffice.SocketPath(), sent));
     }
 
     const double ratio = import / bare;
@@ -144,14 +125,7 @@ bool Run(const QString& workbook, int rows) {
 }  // namespace vexa
 
 int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    qputenv("QT_LOGGING_RULES", "default.warning=false");  // that it cannot raise or shape windows
-    const QApplication application(argc, argv);
     if (argc != 3) return 2;
-    try {
-        return vexa::Run(QString::fromLocal8Bit(argv[1]), QString(argv[2]).toInt()) ? 0 : 1;
-    } catch (const std::exception& failure) {
-        std::fprintf(stderr, "import_rows: %s\n", failure.what());
-        return 1;
-    }
+    return vexa::BenchmarkMain(argc, argv, "import_rows",
+                               [argv] { return vexa::Run(QString::fromLocal8Bit(argv[1]), QString(argv[2]).toInt()); });
 }
