@@ -102,6 +102,12 @@ void TEntryControl::Focus() {
     if (widget_.window()->focusWidget() == &widget_) Enter();
 }
 
+void TEntryControl::Refocus() {
+    entered_ = true;
+    Focus();
+    entered_ = widget_.window()->focusWidget() == &widget_;
+}
+
 void TEntryControl::Enter() {
     if (!std::exchange(entered_, true)) RunHandler(&widget_, OnEnter);
 }
@@ -135,7 +141,7 @@ bool TEntryControl::HandleKey(const QKeyEvent& key) {
     const QWidget* focusBefore = widget_.window()->focusWidget();
     if (!CompleteInput(key.key())) return true;
     if (!Validate()) {
-        Focus();
+        Refocus();
     } else if (const QWidget* focus = widget_.window()->focusWidget(); focus == focusBefore || focus == &widget_) {
         PassFocusOn();  // unless a handler has chosen where to go on
     }
@@ -180,7 +186,7 @@ bool ValidateEntries(QWidget& root) {
         TEntryControl* control = AsEntryControl(widget);
         if (!control || !IsOffered(*widget, root)) continue;
         if (control->IsMissing() ? control->Refuse(kMustNotBeEmpty) : control->Validate()) continue;
-        control->Focus();
+        control->Refocus();
         return false;
     }
     return true;

@@ -41,6 +41,9 @@ public:
     void MarkAccepted() { state_ = TState::Accepted; }
 
     void Focus();
+    /// Gives the focus back after a refusal. That is no entering: OnEnter does not run, and the refused content stays
+    /// for the operator to correct.
+    void Refocus();
     void ZrSetEnabled(bool enabled) { widget_.setEnabled(enabled); }
     /// Shows or hides the control together with its label.
     void SetShown(bool shown);

@@ -173,7 +173,7 @@ bool TframeQPASS::ValidateProof() {
     TZr08PasswordEdit& password = *ui_->hedPassword;
     if (!password.isEnabled()) {
         if (IsVerified() || checkType.isHidden() || checkType.Validate()) return true;
-        checkType.Focus();
+        checkType.Refocus();
         return false;
     }
 

@@ -65,7 +65,7 @@ bool TframeQPASS::CheckClientPassword(const QString& password) {
                          Str("fund_account", 18, state_.CheckFundAccount), Str("password", 15, password),
                          Str("password_type", 1, state_.PasswordType)};
     if (form_.Call(kCheckPassword, PasswordHeader(form_.GetCommonInfo(), kCheckPassword, {}) + fields)) return true;
-    ui_->hedPassword->Focus();
+    ui_->hedPassword->Refocus();
     return false;
 }
 

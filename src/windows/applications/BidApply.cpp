@@ -122,7 +122,7 @@ void TfrmVexaBidApply::RefreshBidRate() {
     const auto term = termFilter.IsEmpty() ? 0 : TryStrToInt(termFilter.text());
     if (!term) {
         MsgBox(termFilter.Caption() + "应为整数!", "提示", kButtonOk);
-        termFilter.Focus();
+        termFilter.Refocus();
         return;
     }
     quotes_->Clear();

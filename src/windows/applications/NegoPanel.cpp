@@ -173,7 +173,7 @@ void TfrmVexaNegoApply::hlvNegoRateDblClick() {
     if (row->finance_type == kSecurities) ui_->HcmbExchtype->SetChecked(row->exchange_type);
     if (NamesSecurity(*row)) {
         ui_->hedstockcode->setText(row->stock_code);
-        if (!ui_->hedstockcode->Validate()) return ui_->hedstockcode->Focus();
+        if (!ui_->hedstockcode->Validate()) return ui_->hedstockcode->Refocus();
     }
 
     SetTerm(QString::number(row->vexa_term));

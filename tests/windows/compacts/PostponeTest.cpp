@@ -103,6 +103,20 @@ TEST_F(PostponeWindow, NothingIsSentWithoutTicksSoundInputsAndAYes) {
     EXPECT_THAT(Log, testing::Contains("合约编号= HY0002， 错误号= 7， 错误信息= 系统繁忙"));
 }
 
+TEST_F(PostponeWindow, RefusedDaysStayToBeCorrectedAndAreNeverFiledAsNone) {
+    Tick("lvCompact", 1);
+    Type("HedReturn", "999999999");
+    for (int click = 0; click < 2; ++click) {
+        Dialogs.Expect("展期天数不能大于214748364！");
+        Click("hbtOK");
+        EXPECT_EQ(Focused() + '|' + Text("HedReturn"), "HedReturn|999999999");
+    }
+    Dialogs.Expect("展期天数不能大于214748364！");
+    Press(Qt::Key_Return);
+    EXPECT_EQ(Focused() + '|' + Text("HedReturn"), "HedReturn|999999999");
+    EXPECT_THAT(Line->All(kFilePostpone), IsEmpty());
+}
+
 TEST_F(PostponeWindow, AQuantityIsForTheSecuritiesThatWereTickedWhenItWasEntered) {
     const auto quantity = [this] { return Text("edtEntrustAmount") + (IsUsable("edtEntrustAmount") ? "" : " locked"); };
     Tick("lvCompact", 1);

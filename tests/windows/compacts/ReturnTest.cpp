@@ -88,6 +88,19 @@ TEST_F(ReturnWindow, EnterLeadsThroughTheCriteriaToTheQuery) {
     EXPECT_EQ(Text("cbbExchangeType") + Text("hedStockCode"), "");
 }
 
+TEST_F(ReturnWindow, ARefusedCriterionStaysToBeCorrectedWhetherRefusedByClickOrByKey) {
+    Type("hedEndDate", "20261340");
+    for (int click = 0; click < 2; ++click) {
+        Dialogs.Expect("到期日期不是有效的日期！");
+        Click("hbQry");
+        EXPECT_EQ(Focused() + '|' + Text("hedEndDate"), "hedEndDate|20261340");
+    }
+    Dialogs.Expect("到期日期不是有效的日期！");
+    Press(Qt::Key_Return);
+    EXPECT_EQ(Focused() + '|' + Text("hedEndDate"), "hedEndDate|20261340");
+    EXPECT_THAT(Line->All(kCompactQuery), IsEmpty());
+}
+
 TEST_F(ReturnWindow, FilesTheTickedCompactsWithTheValuesOnShow) {
     QueryAndTick({0, 2, 3, 4});
     Click("htboppClick");
