@@ -5,6 +5,7 @@
 #include "frame/Dictionaries.h"
 #include "frame/Tools.h"
 #include "platform/Numbers.h"
+#include "reference/ChoseCode.h"
 #include "windows/applications/Display.h"
 
 namespace vexa {
@@ -39,6 +40,7 @@ void TApplyForm::Bind(const TSharedControls& controls) {
     controls.edtEntrustNum->MaxValue = 999999999;
 
     controls.edtEntrustNum->OnChange = [this] { edtEntrustNumChange(); };
+    Connect(controls.StockCode, &QLineEdit::textChanged, this, [this] { copiedCode_.reset(); });
     controls.btnEntrustQuery->OnClick = [this] { OpenLayoutFormByID(kWithdrawalMenuId); };
     controls.btnOK->OnClick = [this] { btnOKClick(); };
     controls.hbtCancel->OnClick = [this] { HasAccountText() ? ResetClientAndInput() : CloseForm(); };
@@ -118,6 +120,17 @@ void TApplyForm::ForgetSecurity() {
     RefStock.reset();
     controls_.StockCode->Invalidate();
     controls_.edtstockname->clear();
+}
+
+void TApplyForm::CopyStockCode(const QString& code, const QString& exchangeType) {
+    controls_.StockCode->setText(code);
+    if (!IsBlank(exchangeType)) copiedCode_.emplace(controls_.StockCode->text(), exchangeType.left(1));
+}
+
+void TApplyForm::SettleStockCode() {
+    TZr08Edit& code = *controls_.StockCode;
+    if (!copiedCode_ || copiedCode_->first != code.text()) return ChooseStockCode(*this, code);
+    code.Hint = copiedCode_->second;
 }
 
 bool TApplyForm::CheckSecurity(QChar mode) {

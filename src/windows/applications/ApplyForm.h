@@ -80,7 +80,12 @@ protected:
     int Term() const;
     void SetTerm(const QString& term);
 
-    /// The security check of the entry panel, for the code and exchange that ChooseStockCode left in the edit.
+    /// Writes the code of a quote or a rate row, which names its exchange: the code's check then takes that exchange
+    /// and opens no chooser. A code that the operator types goes through the chooser again.
+    void CopyStockCode(const QString& code, const QString& exchangeType);
+    /// Settles the code in the edit to one security, with the chooser where the code is not one that was copied.
+    void SettleStockCode();
+    /// The security check of the entry panel, for the code and exchange that SettleStockCode left in the edit.
     bool CheckSecurity(QChar mode);
     void ForgetSecurity();
     /// Sends 215665, and fills `SrcGroups` and the combo.
@@ -129,6 +134,8 @@ private:
 
     const TImportKind& importKind_;
     TSharedControls controls_{};
+    /// The code that CopyStockCode wrote and its exchange, until the edit's text changes.
+    std::optional<std::pair<QString, QString>> copiedCode_;
 };
 
 /// Warns of a refusal; true when there is none.

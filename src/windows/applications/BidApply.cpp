@@ -1,7 +1,6 @@
 #include "windows/applications/BidApply.h"
 
 #include "frame/Tools.h"
-#include "reference/ChoseCode.h"
 #include "ui_frmVexaBidApply.h"
 #include "windows/applications/ApplyColumns.h"
 #include "windows/applications/Display.h"
@@ -148,7 +147,7 @@ void TfrmVexaBidApply::hlvHQDblClick() {
     // The security is only copied: it is checked when the operator confirms.
     ui_->HcmbExchtype->SetChecked(quote->exchange_type);
     HcmbExchtypeChange();
-    ui_->edtstockcode->setText(quote->stock_code);
+    CopyStockCode(quote->stock_code, quote->exchange_type);
     ui_->edtstockname->setText(quote->stock_name);
     SetTerm(QString::number(quote->vexa_term));
     ui_->edtApplyRate->Focus();
@@ -218,7 +217,7 @@ void TfrmVexaBidApply::edtstockcodeChange() {
 
 bool TfrmVexaBidApply::edtstockcodeValidate() {
     if (ui_->edtstockcode->IsEmpty()) return false;
-    ChooseStockCode(*this, *ui_->edtstockcode);
+    SettleStockCode();
     return CheckSecurity(kBid);
 }
 

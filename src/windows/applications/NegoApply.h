@@ -45,6 +45,8 @@ private:
     void hcmbfinancetypeChange();
     bool hcmbfinancetypeValidate();
     void HcmbExchtypeChange();
+    /// The term, the rates and the amount, which a new security or exchange makes void.
+    void ClearEntriesAfterSecurity();
     void hedstockcodeChange();
     void getVexaSrcGroupId();
     void cbbSrcChange();

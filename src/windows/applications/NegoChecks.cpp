@@ -3,7 +3,6 @@
 #include "catalogue/Catalogue.h"
 #include "frame/ChnDialog.h"
 #include "platform/Numbers.h"
-#include "reference/ChoseCode.h"
 #include "ui_frmVexaNegoApply.h"
 #include "windows/applications/Limits.h"
 #include "windows/applications/NegoApply.h"
@@ -21,7 +20,7 @@ bool TfrmVexaNegoApply::hedstockcodeValidate() {
     UsedRate = UnusedRate = 0;
     if (code.IsEmpty()) return false;
 
-    ChooseStockCode(*this, code);
+    SettleStockCode();
     if (ui_->HcmbExchtype->currentText().left(1) != code.Hint) return RefuseWith("请选择对应市场的证券代码！");
     if (!CheckSecurity(Mode())) return false;
 

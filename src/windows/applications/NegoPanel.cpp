@@ -5,7 +5,8 @@
 #include "ui_frmVexaNegoApply.h"
 #include "windows/applications/NegoApply.h"
 
-// Each choice empties what was entered after it: the mode the finance type, that the exchange, and that the security.
+// Each choice empties what was entered after it: the mode the finance type, the exchange the security, and that the
+// term, the rates and the amount. A new finance type keeps a security that it allows, as not yet checked.
 
 namespace vexa {
 namespace {
@@ -65,8 +66,16 @@ void TfrmVexaNegoApply::hcmbfinancetypeChange() {
     ui_->cbbNegoTermType->SetShown(!funds && Mode() == kNegotiated);
     ui_->HcmbExchtype->ZrSetEnabled(!funds);
     ui_->hedstockcode->ZrSetEnabled(!funds);
-    if (funds) ui_->HcmbExchtype->ChooseNone();
-    HcmbExchtypeChange();
+    if (funds) {
+        ui_->HcmbExchtype->ChooseNone();
+        HcmbExchtypeChange();
+    } else {
+        // A typed code stays with its name, but as not yet checked: 确定 checks it again for this finance type.
+        RefStock.reset();
+        ui_->hedstockcode->Invalidate();
+        ForgetMaximum();
+        ClearEntriesAfterSecurity();
+    }
     OfferRateEdits(false);
     OfferTermControl(IsTermFree());
 
@@ -86,6 +95,10 @@ bool TfrmVexaNegoApply::hcmbfinancetypeValidate() {
 void TfrmVexaNegoApply::HcmbExchtypeChange() {
     ui_->hedstockcode->Reset();
     hedstockcodeChange();
+    ClearEntriesAfterSecurity();
+}
+
+void TfrmVexaNegoApply::ClearEntriesAfterSecurity() {
     SetTerm({});
     ClearRates();
     ui_->edtEntrustNum->Reset();
@@ -172,7 +185,7 @@ void TfrmVexaNegoApply::hlvNegoRateDblClick() {
 
     if (row->finance_type == kSecurities) ui_->HcmbExchtype->SetChecked(row->exchange_type);
     if (NamesSecurity(*row)) {
-        ui_->hedstockcode->setText(row->stock_code);
+        CopyStockCode(row->stock_code, row->exchange_type);
         if (!ui_->hedstockcode->Validate()) return ui_->hedstockcode->Refocus();
     }
 

@@ -74,13 +74,18 @@ TEST_F(Bid, ADoubleClickedQuoteIsFiledRatherThanTheSecurityCheckedBefore) {
     }
 }
 
-TEST_F(Bid, AQuoteForTheSameCodeOnAnotherExchangeIsCheckedAgain) {
+TEST_F(Bid, AQuoteForTheSameCodeOnAnotherExchangeIsCheckedAgainOnTheQuotesExchange) {
     Serve<TfrmVexaBidApply>();
     Dialogs.Expect("选择证券代码", [](const TControls& dialog) { dialog.DoubleClickRow("hlbStockCode", 0); });
     Keys({"1", "000008"});
     TakeQuote("000008");
-    Dialogs.Expect("选择证券代码", [](const TControls& dialog) { dialog.DoubleClickRow("hlbStockCode", 1); });
     EXPECT_EQ(File(kSubmit).Values("exchange_type stock_code"), "2|000008");
+
+    // The same code typed over the quote's is the operator's, and the chooser settles it.
+    TakeQuote("000008");
+    Dialogs.Expect("选择证券代码", [](const TControls& dialog) { dialog.DoubleClickRow("hlbStockCode", 1); });
+    Enter("edtstockcode", "000008");
+    EXPECT_EQ(Focused() + '|' + Text("edtstockname"), "hcmbApplyTerm|同码深股");
 }
 
 TEST_F(Bid, ARefusedSecurityIsNeverFiled) {

@@ -74,6 +74,31 @@ TEST_F(Nego, EachKindOfRateRowLeadsToAnApplication) {
     }
 }
 
+TEST_F(Nego, ARateRowOfACodeOnTwoExchangesIsCheckedOnTheRowsExchange) {
+    Line->Demo.Query("INSERT INTO rate VALUES ('2', '1', '', '000008', '2', 14, 0.075, 0.07, 0.015, '')");
+    Serve<TfrmVexaNegoApply>();
+    TakeRate("hlvRefRate", "000008|14");
+    EXPECT_EQ(Text("edtstockname"), "同码深股");
+    TypeOn("4000");
+    EXPECT_EQ(File(kRef).Values(kFiled), "1|2|000008|0080000001|14|4000|0|0.075|0.07|0.015");
+}
+
+TEST_F(Nego, ANewFinanceTypeKeepsATypedCodeAndItIsCheckedAgain) {
+    Serve<TfrmVexaNegoApply>();
+    Choose("hcmbapplymode", "2");
+    Choose("HcmbExchtype", "1");
+    Type("hedstockcode", "600001");
+    Choose("hcmbfinancetype", "1");
+    EXPECT_EQ(Text("HcmbExchtype") + '|' + Text("hedstockcode"), "1|600001");
+
+    ExpectRefusal("期限天数不能为空！");
+    EXPECT_EQ(Line->Last(112028).Values("exchange_type stock_code"), "1|600001");
+    EXPECT_EQ(Text("edtstockname"), "示例银行");
+    Keys({"14"});
+    TypeOn("4000");
+    EXPECT_EQ(File(kRef).Values(kFiled), "1|1|600001|A080000001|14|4000|0|0.072|0.067|0.016");
+}
+
 TEST_F(Nego, ARateTypedAfterADoubleClickIsNotReplaced) {
     Serve<TfrmVexaNegoApply>();
     TakeRate("hlvNegoRate", "600001|G01|14");
