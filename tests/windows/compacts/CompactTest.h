@@ -48,6 +48,19 @@ protected:
         return values;
     }
 
+    /// Types a text that `button` refuses, and presses it twice and then Enter: the refused text stays each time, for
+    /// the operator to correct, and nothing goes out with `function`.
+    void ExpectKeptThroughRefusals(const QString& edit, const QString& text, const QString& button,
+                                   const QString& refusal, int function) {
+        Type(edit, text);
+        for (int press = 0; press < 3; ++press) {
+            Dialogs.Expect(refusal);
+            press < 2 ? Click(button) : Press(Qt::Key_Return);
+            EXPECT_EQ(Focused() + '|' + Text(edit), edit + '|' + text) << "after press " << press;
+        }
+        EXPECT_THAT(Line->All(function), testing::IsEmpty());
+    }
+
     QStringList Log;
 };
 

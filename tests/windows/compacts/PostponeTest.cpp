@@ -105,16 +105,7 @@ TEST_F(PostponeWindow, NothingIsSentWithoutTicksSoundInputsAndAYes) {
 
 TEST_F(PostponeWindow, RefusedDaysStayToBeCorrectedAndAreNeverFiledAsNone) {
     Tick("lvCompact", 1);
-    Type("HedReturn", "999999999");
-    for (int click = 0; click < 2; ++click) {
-        Dialogs.Expect("展期天数不能大于214748364！");
-        Click("hbtOK");
-        EXPECT_EQ(Focused() + '|' + Text("HedReturn"), "HedReturn|999999999");
-    }
-    Dialogs.Expect("展期天数不能大于214748364！");
-    Press(Qt::Key_Return);
-    EXPECT_EQ(Focused() + '|' + Text("HedReturn"), "HedReturn|999999999");
-    EXPECT_THAT(Line->All(kFilePostpone), IsEmpty());
+    ExpectKeptThroughRefusals("HedReturn", "999999999", "hbtOK", "展期天数不能大于214748364！", kFilePostpone);
 }
 
 TEST_F(PostponeWindow, AQuantityIsForTheSecuritiesThatWereTickedWhenItWasEntered) {

@@ -89,16 +89,7 @@ TEST_F(ReturnWindow, EnterLeadsThroughTheCriteriaToTheQuery) {
 }
 
 TEST_F(ReturnWindow, ARefusedCriterionStaysToBeCorrectedWhetherRefusedByClickOrByKey) {
-    Type("hedEndDate", "20261340");
-    for (int click = 0; click < 2; ++click) {
-        Dialogs.Expect("到期日期不是有效的日期！");
-        Click("hbQry");
-        EXPECT_EQ(Focused() + '|' + Text("hedEndDate"), "hedEndDate|20261340");
-    }
-    Dialogs.Expect("到期日期不是有效的日期！");
-    Press(Qt::Key_Return);
-    EXPECT_EQ(Focused() + '|' + Text("hedEndDate"), "hedEndDate|20261340");
-    EXPECT_THAT(Line->All(kCompactQuery), IsEmpty());
+    ExpectKeptThroughRefusals("hedEndDate", "20261340", "hbQry", "到期日期不是有效的日期！", kCompactQuery);
 }
 
 TEST_F(ReturnWindow, FilesTheTickedCompactsWithTheValuesOnShow) {
