@@ -56,9 +56,14 @@ def time_theirs(read, path, rows):
     return seconds
 
 
+def escaped(value):
+    """As our reader prints a cell."""
+    return str(value).replace("\\", "\\\\").replace("\t", "\\t").replace("\r", "\\r").replace("\n", "\\n")
+
+
 def time_ours(program, path, rows):
     seconds, *lines = subprocess.check_output([program, path], encoding="utf-8").splitlines()
-    assert lines == ["\t".join(map(str, row)) for row in rows], f"our reader misread {path}"
+    assert lines == ["\t".join(map(escaped, row)) for row in rows], f"our reader misread {path}"
     return float(seconds)
 
 

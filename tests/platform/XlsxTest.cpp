@@ -76,12 +76,44 @@ TEST(Xlsx, EachKindOfCellGivesItsValue) {
         {R"(<c t="str"><f>A2</f><v>00_x0031_</v></c>)", "001"},
         {R"(<c t="str"><f>A2</f><v/></c>)", ""},
         {R"(<c t="b"><v>1</v></c>)", "TRUE"},
-        {R"(<c t="d"><v>2024-01-31</v></c>)", "2024-01-31"},
+        {R"(<c t="d"><v>2024-01-31</v></c>)", "45322"},
         {"<c><is><r><rPr><b/></rPr><t>证券</t></r> <r><t>代码</t></r><rPh><t>zq</t></rPh></is></c>", "证券代码"},
         {"<c><is><t>a&amp;<![CDATA[<b>]]>_x000D__x005F_x0041__x+041_</t></is></c>", "a&<b>\r_x0041__x+041_"},
         {"<c><is><t>" + QString(32767, u'证') + "</t></is></c>", QString(32767, u'证')},
     };
     for (const auto& [cell, text] : cases) EXPECT_EQ(Read(WorkbookParts("<row>" + cell + "</row>")).Text(1, 1), text);
+}
+
+TEST(Xlsx, AnIsoDateIsTheNumberOfItsDayAndATimeTheFractionOfADay) {
+    const struct {
+        QString Value;
+        double In1900, In1904;  // as openpyxl's to_excel gives them
+    } cases[] = {
+        {"2024-01-31", 45322, 43860},
+        {"2024-01-31T12:00:00", 45322.5, 43860.5},
+        {"2024-01-31T23:59:59.999", 45322.999999988424, 43860.999999988424},
+        {"1900-03-01", 61, -1401},
+        {"1900-02-28", 59, -1402},  // Excel's 1900 has a 29 February
+        {"1900-01-01", 1, -1460},
+        {"1899-12-31", 0, -1461},
+        {"13:45", 0.5729166666666666, 0.5729166666666666},
+        {"T06:00:00.5Z", 0.250005787037037, 0.250005787037037},
+    };
+    for (const bool in1904 : {false, true}) {
+        QString row;
+        for (const auto& c : cases) row += R"(<c t="d"><v>)" + c.Value + "</v></c>";
+        TWorkbookParts parts = WorkbookParts("<row>" + row + "</row>");
+        if (in1904) parts["xl/workbook.xml"].replace("<sheets>", R"(<workbookPr date1904="1"/><sheets>)");
+        const TWorksheet sheet = Read(parts);
+        int column = 0;
+        for (const auto& c : cases) EXPECT_EQ(sheet.Number(1, ++column), in1904 ? c.In1904 : c.In1900) << c.Value;
+    }
+
+    for (const char* value :
+         {"2024-02-30", "2024-1-31", "24:00", "12:60", "2024-01-31T", "Z", "31.01.2024", "2024-01-31T12:00+08:00"}) {
+        EXPECT_THROW(Read(WorkbookParts(QString(R"(<row><c t="d"><v>%1</v></c></row>)").arg(value))), EWorkbookError)
+            << value;
+    }
 }
 
 TEST(Xlsx, AnErrorOrAFormulaWithoutAResultDoesNotConvert) {

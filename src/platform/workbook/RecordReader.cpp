@@ -40,6 +40,15 @@ QString TRecordReader::ReadString() {
     return text;
 }
 
+QByteArray TRecordReader::ReadBytes(qsizetype size) {
+    QByteArray bytes;
+    while (bytes.size() < size) {
+        if (body_.empty()) Continue();
+        bytes += TakeBytes(body_, std::min(body_.size(), size - bytes.size()));
+    }
+    return bytes;
+}
+
 void TRecordReader::Skip(qint64 size) {
     while (size > body_.size()) {
         size -= body_.size();

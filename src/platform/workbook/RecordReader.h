@@ -9,6 +9,7 @@ enum class TRecord : quint16 {
     End = 0x000A,
     Password = 0x002F,
     Continue = 0x003C,
+    CodePage = 0x0042,
     Sheet = 0x0085,
     PackedNumbers = 0x00BD,
     RichLabel = 0x00D6,
@@ -25,7 +26,7 @@ enum class TRecord : quint16 {
     Begin = 0x0809,
 };
 
-/// Reads BIFF8 records. What is too long for one record is read on from the Continue records after it.
+/// Reads BIFF5 and BIFF8 records. What is too long for one record is read on from the Continue records after it.
 /// Throws EWorkbookError.
 class TRecordReader {
 public:
@@ -43,8 +44,9 @@ public:
         return NumberAt<T>(TakeBytes(body_, sizeof(T)), 0);
     }
 
-    /// A text with its length before it. Its formatting and phonetic runs are skipped.
+    /// A BIFF8 text with its length before it. Its formatting and phonetic runs are skipped.
     QString ReadString();
+    QByteArray ReadBytes(qsizetype size);
     void Skip(qint64 size);
 
 private:

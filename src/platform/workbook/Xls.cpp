@@ -1,23 +1,74 @@
 #include "platform/workbook/Xls.h"
 
+#include <QStringDecoder>
+
+#include <algorithm>
 #include <bit>
 #include <functional>
 #include <optional>
 
+#include "platform/Gbk.h"
 #include "platform/workbook/CompoundFile.h"
 #include "platform/workbook/RecordReader.h"
 
 namespace vexa::workbook {
 namespace {
 
-constexpr quint16 kBiff8 = 0x0600;
+// The versions differ in little more than their texts: BIFF8 texts say whether they are UTF-16 or Latin-1, BIFF5 texts
+// are bytes in the workbook's code page. Sheet names differ too, but no name is read.
+constexpr quint16 kBiff5 = 0x0500;  ///< Excel 5.0 and 95
+constexpr quint16 kBiff8 = 0x0600;  ///< Excel 97 to 2003
+
+QString FromWindows1252(QByteArrayView bytes) {
+    return QStringDecoder("windows-1252")(bytes);
+}
+
+QString FromMacRoman(QByteArrayView bytes) {
+    return QStringDecoder("macintosh")(bytes);
+}
+
+using TDecoder = QString (*)(QByteArrayView);
+
+/// The code pages of BIFF5 texts that are read. A workbook in any other is refused rather than misread: in 1200
+/// (UTF-16), for one, gnumeric writes texts of ASCII characters one byte each.
+constexpr std::pair<quint16, TDecoder> kCodePages[] = {
+    {936, FromGbk},           // Simplified Chinese
+    {1252, FromWindows1252},  // Western European, and a workbook that does not say
+    {10000, FromMacRoman},    // Western European on a Macintosh
+};
+
+/// How the workbook writes a text.
+class TTexts {
+public:
+    explicit TTexts(quint16 version) : version_(version) {}
+
+    quint16 Version() const { return version_; }
+
+    void SetCodePage(quint16 codePage) {
+        const auto found = std::ranges::find(kCodePages, codePage, &std::pair<quint16, TDecoder>::first);
+        Require(found != std::end(kCodePages));
+        decoder_ = found->second;
+    }
+
+    /// A text with its 16-bit length before it, in characters for BIFF8 and in bytes for BIFF5.
+    QString Read(TRecordReader& records) const {
+        if (version_ == kBiff8) return records.ReadString();
+        return decoder_(records.ReadBytes(records.Read<quint16>()));
+    }
+
+private:
+    quint16 version_;
+    TDecoder decoder_ = FromWindows1252;
+};
 
 enum class TSection : quint16 { Globals = 0x0005, Worksheet = 0x0010 };
 
-void BeginSection(TRecordReader& records, TSection section) {
+/// Returns the section's version. The worksheets of a BIFF5 workbook may have BIFF8's: what the globals have decides.
+quint16 BeginSection(TRecordReader& records, TSection section) {
     Require(records.Next() == TRecord::Begin);
     const auto version = records.Read<quint16>();
-    Require(version == kBiff8 && TSection{records.Read<quint16>()} == section);
+    Require((version == kBiff5 || version == kBiff8) && TSection{records.Read<quint16>()} == section);
+    return version;
 }
 
 /// Skips a section within a worksheet: a chart, whose numbers look like cells.
@@ -39,16 +90,18 @@ QStringList ReadSharedStrings(TRecordReader& records) {
 }
 
 struct TGlobals {
+    TTexts Texts;
     std::optional<quint32> FirstWorksheet;  ///< its offset in the stream
-    QStringList SharedStrings;
+    QStringList SharedStrings;              ///< BIFF8 only
 };
 
 TGlobals ReadGlobals(TRecordReader records) {
-    BeginSection(records, TSection::Globals);
-    TGlobals globals;
+    TGlobals globals{TTexts(BeginSection(records, TSection::Globals))};
+    const bool biff8 = globals.Texts.Version() == kBiff8;
     for (TRecord record = records.Next(); record != TRecord::End; record = records.Next()) {
         Require(record != TRecord::Password);
-        if (record == TRecord::SharedStrings) globals.SharedStrings = ReadSharedStrings(records);
+        if (record == TRecord::SharedStrings && biff8) globals.SharedStrings = ReadSharedStrings(records);
+        if (record == TRecord::CodePage && !biff8) globals.Texts.SetCodePage(records.Read<quint16>());
         if (record == TRecord::Sheet && !globals.FirstWorksheet) {
             const auto offset = records.Read<quint32>();
             records.Skip(1);                                                   // whether it is hidden
@@ -71,21 +124,21 @@ TCell ReadTruthOrError(TRecordReader& records) {
 }
 
 /// A formula's text result has a record of its own, after any that define a shared formula, an array or a table.
-QString ReadFormulaText(TRecordReader& records) {
+QString ReadFormulaText(TRecordReader& records, const TTexts& texts) {
     for (TRecord record = records.Next(); record != TRecord::FormulaText; record = records.Next()) {
         Require(record == TRecord::SharedFormula || record == TRecord::Array || record == TRecord::Table ||
                 record == TRecord::Continue);
     }
-    return records.ReadString();
+    return texts.Read(records);
 }
 
-TCell ReadFormulaResult(TRecordReader& records) {
+TCell ReadFormulaResult(TRecordReader& records, const TTexts& texts) {
     enum TKind : quint8 { Text, Truth, Error, Empty };
     const auto bits = records.Read<quint64>();
     if (bits >> 48 != 0xFFFF) return std::bit_cast<double>(bits);
     switch (static_cast<TKind>(bits & 0xFF)) {
     case Text:
-        return ReadFormulaText(records);
+        return ReadFormulaText(records, texts);
     case Truth:
         return TruthText(bits & 0xFF0000);
     case Error:
@@ -115,8 +168,12 @@ void ReadPackedNumbers(TRecordReader& records, TWorksheet& sheet) {
     Require(records.Read<quint16>() + 1 == column);
 }
 
-TWorksheet ReadWorksheet(TRecordReader records, const QStringList& sharedStrings) {
-    const auto readSharedLabel = [&](TRecordReader& from) { return SharedString(sharedStrings, from.Read<quint32>()); };
+TWorksheet ReadWorksheet(TRecordReader records, const TGlobals& globals) {
+    const auto readSharedLabel = [&](TRecordReader& from) {
+        return SharedString(globals.SharedStrings, from.Read<quint32>());
+    };
+    const auto readLabel = [&](TRecordReader& from) { return globals.Texts.Read(from); };
+    const auto readFormula = [&](TRecordReader& from) { return ReadFormulaResult(from, globals.Texts); };
     BeginSection(records, TSection::Worksheet);
     TWorksheet sheet;
     while (true) {
@@ -126,7 +183,7 @@ TWorksheet ReadWorksheet(TRecordReader records, const QStringList& sharedStrings
             break;
         case TRecord::Label:
         case TRecord::RichLabel:
-            ReadCell(records, sheet, std::mem_fn(&TRecordReader::ReadString));
+            ReadCell(records, sheet, readLabel);
             break;
         case TRecord::Number:
             ReadCell(records, sheet, std::mem_fn(&TRecordReader::Read<double>));
@@ -141,7 +198,7 @@ TWorksheet ReadWorksheet(TRecordReader records, const QStringList& sharedStrings
             ReadCell(records, sheet, ReadTruthOrError);
             break;
         case TRecord::Formula:
-            ReadCell(records, sheet, ReadFormulaResult);
+            ReadCell(records, sheet, readFormula);
             break;
         case TRecord::Begin:
             SkipSection(records);
@@ -159,7 +216,7 @@ TWorksheet ReadWorksheet(TRecordReader records, const QStringList& sharedStrings
 TWorksheet ReadXls(QByteArrayView file) {
     const QByteArray stream = ReadCompoundStream(file, {"Workbook", "Book"});
     const TGlobals globals = ReadGlobals(TRecordReader(stream));
-    return ReadWorksheet(TRecordReader(BytesFrom(stream, Required(globals.FirstWorksheet))), globals.SharedStrings);
+    return ReadWorksheet(TRecordReader(BytesFrom(stream, Required(globals.FirstWorksheet))), globals);
 }
 
 }  // namespace vexa::workbook

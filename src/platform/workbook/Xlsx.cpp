@@ -1,7 +1,9 @@
 #include "platform/workbook/Xlsx.h"
 
+#include <QDate>
 #include <QDir>
 #include <QMap>
+#include <QRegularExpression>
 #include <QStringList>
 
 #include <algorithm>
@@ -41,19 +43,54 @@ std::optional<QString> FindPart(const TRelationships& relationships, const QStri
     return found == relationships.end() ? std::nullopt : std::optional(found->Part);
 }
 
+struct TBook {
+    std::optional<QString> FirstWorksheet;
+    bool Date1904 = false;  ///< whether its dates count from 1904 rather than from 1900
+};
+
 /// Tabs that hold a chart or macros are passed over.
-std::optional<QString> FindFirstWorksheet(const QByteArray& workbook, const TRelationships& relationships) {
-    std::optional<QString> part;
+TBook ReadBook(const QByteArray& workbook, const TRelationships& relationships) {
+    TBook book;
     TXmlReader xml(workbook, u"workbook");
-    xml.ForEachChild(u"sheets", [&] {
-        xml.ForEachChild(u"sheet", [&] {
-            if (part) return;
-            const auto tab = relationships.find(xml.Attribute(u"id"));
-            Require(tab != relationships.end());
-            if (tab->Kind == u"worksheet") part = tab->Part;
-        });
+    xml.ForEachChild([&] {
+        if (xml.Is(u"workbookPr")) {
+            const QString date1904 = xml.Attribute(u"date1904");
+            book.Date1904 = date1904 == u"1" || date1904 == u"true";
+        } else if (xml.Is(u"sheets")) {
+            xml.ForEachChild(u"sheet", [&] {
+                if (book.FirstWorksheet) return;
+                const auto tab = relationships.find(xml.Attribute(u"id"));
+                Require(tab != relationships.end());
+                if (tab->Kind == u"worksheet") book.FirstWorksheet = tab->Part;
+            });
+        }
     });
-    return part;
+    return book;
+}
+
+/// An ISO 8601 date, date and time, or time as the number that the workbook would have stored: the days since its
+/// date system began, and a time alone as the fraction of a day. As in Excel, the 1900 system has a 29 February 1900.
+double DateSerial(const QString& text, bool date1904) {
+    static const QRegularExpression kIso(
+        R"(^(?:(\d{4})-(\d{2})-(\d{2}))?(?:T?(\d{2}):(\d{2})(?::(\d{2}(?:\.\d+)?))?)?Z?$)");
+    const QRegularExpressionMatch match = kIso.match(text);
+    Require(match.hasMatch() && (match.hasCaptured(1) || match.hasCaptured(4)));
+    const auto part = [&](int index) { return match.captured(index).toInt(); };
+
+    double serial = 0;
+    if (match.hasCaptured(1)) {
+        const QDate date(part(1), part(2), part(3));
+        Require(date.isValid());
+        qint64 days = (date1904 ? QDate(1904, 1, 1) : QDate(1899, 12, 30)).daysTo(date);
+        if (!date1904 && days > 0 && days <= 60) --days;  // before the day that was not
+        serial = static_cast<double>(days);
+    }
+    if (match.hasCaptured(4)) {
+        const double seconds = match.hasCaptured(6) ? match.captured(6).toDouble() : 0;
+        Require(part(4) < 24 && part(5) < 60 && seconds < 60);
+        serial += (part(4) * 3600 + part(5) * 60 + seconds) / 86400;
+    }
+    return serial;
 }
 
 /// "_x000D_" stands for the character with that code.
@@ -98,7 +135,13 @@ QStringList ReadSharedStrings(const TZipFile& zip, const TRelationships& relatio
     return strings;
 }
 
-TCell ReadCell(TXmlReader& xml, const QStringList& sharedStrings) {
+/// What a worksheet's cells refer to.
+struct TCellContext {
+    QStringList SharedStrings;
+    bool Date1904 = false;
+};
+
+TCell ReadCell(TXmlReader& xml, const TCellContext& context) {
     const QString type = xml.Attribute(u"t");
     std::optional<QString> inlineString;
     std::optional<QString> value;
@@ -118,8 +161,8 @@ TCell ReadCell(TXmlReader& xml, const QStringList& sharedStrings) {
     if (!value || value->isEmpty()) return formula ? TCell(TErrorCell()) : QString();
     if (type == u"e") return TErrorCell();
     if (type == u"b") return TruthText(*value == u"1" || *value == u"true");
-    if (type == u"d") return *value;
-    if (type == u"s") return SharedString(sharedStrings, Required(TryStrToInt(*value)));
+    if (type == u"d") return DateSerial(*value, context.Date1904);
+    if (type == u"s") return SharedString(context.SharedStrings, Required(TryStrToInt(*value)));
     Require(type.isEmpty() || type == u"n");
     return Required(TryStrToFloat(*value));
 }
@@ -142,7 +185,7 @@ TPosition ParseReference(const QString& reference) {
 }
 
 /// A row or a cell that does not say where it is follows the one before it.
-void ReadRows(TXmlReader& xml, const QStringList& sharedStrings, TWorksheet& sheet) {
+void ReadRows(TXmlReader& xml, const TCellContext& context, TWorksheet& sheet) {
     TPosition at;
     xml.ForEachChild(u"row", [&] {
         const QString number = xml.Attribute(u"r");
@@ -151,7 +194,7 @@ void ReadRows(TXmlReader& xml, const QStringList& sharedStrings, TWorksheet& she
         xml.ForEachChild(u"c", [&] {
             const QString reference = xml.Attribute(u"r");
             at = reference.isEmpty() ? TPosition{at.Row, at.Column + 1} : ParseReference(reference);
-            sheet.Add(at.Row, at.Column, ReadCell(xml, sharedStrings));
+            sheet.Add(at.Row, at.Column, ReadCell(xml, context));
         });
     });
 }
@@ -162,12 +205,12 @@ TWorksheet ReadXlsx(QByteArrayView file) {
     const TZipFile zip(file);
     const QString workbook = Required(FindPart(ReadRelationships(zip, ""), "officeDocument"));
     const TRelationships relationships = ReadRelationships(zip, workbook);
-    const QString worksheet = Required(FindFirstWorksheet(zip.Read(workbook), relationships));
-    const QStringList sharedStrings = ReadSharedStrings(zip, relationships);
+    const TBook book = ReadBook(zip.Read(workbook), relationships);
+    const TCellContext context{ReadSharedStrings(zip, relationships), book.Date1904};
 
     TWorksheet sheet;
-    TXmlReader xml(zip.Read(worksheet), u"worksheet");
-    xml.ForEachChild(u"sheetData", [&] { ReadRows(xml, sharedStrings, sheet); });
+    TXmlReader xml(zip.Read(Required(book.FirstWorksheet)), u"worksheet");
+    xml.ForEachChild(u"sheetData", [&] { ReadRows(xml, context, sheet); });
     return sheet;
 }
 

@@ -35,9 +35,9 @@ protected:
         return log;
     }
 
-    /// Imports a sample, and gives its log's counts and reasons; then saves it, and gives the applications filed.
-    std::pair<QStringList, QStringList> ImportAndSaveSample(const QString& name) {
-        file = SAMPLES_FOLDER + name;
+    /// Imports a workbook, and gives its log's counts and reasons; then saves it, and gives the applications filed.
+    std::pair<QStringList, QStringList> ImportAndSave(const QString& path) {
+        file = path;
         ImportFile([this] { ExpectLog(); });
         QStringList outcome = log.split('\n').filter(QRegularExpression("^(\\d+/\\d+|\\[错误\\]:.*)$"));
 
@@ -226,16 +226,24 @@ TEST_F(BidImport, TheLogAccountsForEveryRowThatWasNotFiled) {
     EXPECT_EQ(Line->All(kBatch).size(), 5);
 }
 
-TEST_F(BidImport, TheSampleShowsItsBadRowsAndFilesTheGoodOnes) {
-    const auto [log, filed] = ImportAndSaveSample("bid.xlsx");
+void ExpectBidSample(const std::pair<QStringList, QStringList>& outcome) {
+    const auto& [log, filed] = outcome;
     EXPECT_THAT(log, ElementsAre("8/3", "[错误]:该资产账户不是信用账户，80000007]", "[错误]:此证券代码已停牌！",
                                  "[错误]:单笔申请数量不能低于1000!", "[错误]:该条信息在行情中不存在！",
                                  "[错误]:申请利率非法", "3/3", "[提示]:操作成功！"));
     EXPECT_THAT(filed, ElementsAre("0 80000001 1 600001", "0 80000002 1 000003", "0 80000001 1 600001"));
 }
 
+TEST_F(BidImport, TheSampleShowsItsBadRowsAndFilesTheGoodOnes) {
+    ExpectBidSample(ImportAndSave(SAMPLES_FOLDER "bid.xlsx"));
+}
+
+TEST_F(BidImport, TheSampleInExcel95sFormatIsReadAndFiledAlike) {
+    ExpectBidSample(ImportAndSave(FIXTURES_FOLDER "applications/bid-excel95.xls"));  // by scripts/make-excel95
+}
+
 TEST_F(NegoImport, TheSampleShowsItsBadRowsAndFilesTheGoodOnes) {
-    const auto [log, filed] = ImportAndSaveSample("negotiated.xlsx");
+    const auto [log, filed] = ImportAndSave(SAMPLES_FOLDER "negotiated.xlsx");
     EXPECT_THAT(log, ElementsAre("9/4", "[错误]:申请方式不合法！[3]", "[错误]:期限天数违反议价申请的标准：1<=183<=182",
                                  "[错误]:获取证券账户失败！", "[错误]:申请数量应小于最大可申请数量！[50000]",
                                  "[错误]:非议价申请不支持资券组合编号", "4/4", "[提示]:操作成功！"));
