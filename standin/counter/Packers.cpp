@@ -1,24 +1,37 @@
 #include "counter/Packers.h"
 
-#include <QJsonDocument>
-#include <QJsonObject>
-
 #include <algorithm>
 
+#include "counter/Json.h"
 #include "platform/Errors.h"
 #include "platform/Numbers.h"
 
 namespace vexa {
 namespace {
 
+using namespace Qt::StringLiterals;
+
+void WriteByte(QByteArray& json, char byte) {
+    if (byte == '"' || byte == '\\' || static_cast<unsigned char>(byte) < ' ') {
+        json.append("\\u00").append(QByteArray(1, byte).toHex());
+    } else {
+        json += byte;
+    }
+}
+
+// A text ends before its first character 0. Most are ASCII, and go without a UTF-8 copy.
 void WriteText(QByteArray& json, const QString& text) {
     json += '"';
-    for (const char byte : text.toUtf8()) {
-        if (byte == '\0') break;
-        if (byte == '"' || byte == '\\' || static_cast<unsigned char>(byte) < ' ') {
-            json += "\\u00" + QByteArray(1, byte).toHex();
-        } else {
-            json += byte;
+    const bool ascii = std::ranges::all_of(text, [](QChar c) { return c.unicode() < 0x80; });
+    if (ascii) {
+        for (const QChar c : text) {
+            if (c.isNull()) break;
+            WriteByte(json, static_cast<char>(c.unicode()));
+        }
+    } else {
+        for (const char byte : text.toUtf8()) {
+            if (byte == '\0') break;
+            WriteByte(json, byte);
         }
     }
     json += '"';
@@ -34,42 +47,90 @@ void WriteArray(QByteArray& json, size_t count, Write writeItem) {
     json += ']';
 }
 
-std::optional<int> WholeNumber(const QJsonValue& value) {
-    return TryStrToInt(VarToStr(value.toVariant()));
+std::optional<int> WholeNumber(QByteArrayView value) {
+    return TryStrToInt(VarToStr(value.isNull() ? QVariant() : json::ToVariant(value)));
 }
 
-bool IsBody(const QJsonValue& body) {
-    const auto isTable = [](const QJsonValue& table) {
-        const QJsonArray rows = table.toArray();
-        return (table.isArray() || table.isUndefined()) &&
-               std::all_of(rows.begin(), rows.end(), [](const QJsonValue& row) { return row.isArray(); });
-    };
-    return body.isUndefined() || body.isNull() || (body.isObject() && isTable(body["fields"]) && isTable(body["rows"]));
+/// Absent, or an array of arrays.
+bool IsTable(QByteArrayView table) {
+    if (table.isNull()) return true;
+    if (!json::IsArray(table)) return false;
+    bool rows = true;
+    json::ForEachItem(table, [&](QByteArrayView row) { rows = rows && json::IsArray(row); });
+    return rows;
+}
+
+/// The last "fields" and "rows" of a body, as a parser that keeps one value a name gives them.
+struct TTable {
+    QByteArrayView Fields;
+    QByteArrayView Rows;
+};
+
+TTable TableOf(QByteArrayView body) {
+    TTable table;
+    json::ForEachMember(body, [&](QByteArrayView key, QByteArrayView value) {
+        if (json::KeyIs(key, "fields"_L1)) table.Fields = value;
+        if (json::KeyIs(key, "rows"_L1)) table.Rows = value;
+    });
+    return table;
+}
+
+bool IsBody(QByteArrayView body) {
+    if (body.isNull() || body == "null") return true;
+    if (!json::IsObject(body)) return false;
+    const TTable table = TableOf(body);
+    return IsTable(table.Fields) && IsTable(table.Rows);
+}
+
+/// The items of an array, none of any other value.
+void SplitArray(QByteArrayView value, std::vector<QByteArrayView>& items) {
+    items.clear();
+    if (json::IsArray(value)) json::ForEachItem(value, [&](QByteArrayView item) { items.push_back(item); });
 }
 
 }  // namespace
 
 void TJsonBodyReader::Open(const QByteArray& body) {
-    const QJsonObject object = QJsonDocument::fromJson(body).object();
-    fields_ = object["fields"].toArray();
+    body_ = body;
+    fields_.clear();
     rows_.clear();
-    for (const QJsonValue row : object["rows"].toArray()) {
-        rows_.push_back(QJsonDocument(row.toArray()).toJson(QJsonDocument::Compact));
+    const auto document = json::Document(body_);
+    if (document && json::IsObject(*document)) {
+        std::vector<QByteArrayView> declaration;
+        const TTable table = TableOf(*document);
+        if (json::IsArray(table.Fields)) {
+            json::ForEachItem(table.Fields, [&](QByteArrayView field) {
+                SplitArray(field, declaration);
+                const auto part = [&](size_t i) { return i < declaration.size() ? declaration[i] : QByteArrayView(); };
+                const QString type = part(1).isNull() ? "S" : json::ToString(part(1), "S");
+                fields_.push_back({part(0).isNull() ? QString() : json::ToString(part(0)),
+                                   type.isEmpty() ? '\0' : type.at(0).toLatin1(),
+                                   part(2).isNull() ? 0 : json::ToInt(part(2))});
+            });
+        }
+        SplitArray(table.Rows, rows_);
     }
-    columns_.clear();
-    for (int i = FieldCount() - 1; i >= 0; --i) columns_.insert(FieldName(i), i);
     First();
+}
+
+QString TJsonBodyReader::FieldName(int index) const {
+    return index >= 0 && index < FieldCount() ? fields_[index].Name : QString();
 }
 
 void TJsonBodyReader::MoveTo(qsizetype index) {
     index_ = index;
-    row_ = Eof() ? QJsonArray() : QJsonDocument::fromJson(rows_.at(index)).array();
+    if (Eof()) {
+        row_.clear();
+    } else {
+        SplitArray(rows_[index], row_);
+    }
 }
 
 QVariant TJsonBodyReader::FieldByName(const QString& name) const {
-    const qsizetype column = columns_.value(name, -1);
-    if (column < 0 || column >= row_.size()) throw EFailure("应答中没有字段" + name);
-    return row_.at(column).toVariant();
+    const auto field = std::ranges::find(fields_, name, &TDeclared::Name);
+    const auto column = field - fields_.begin();
+    if (field == fields_.end() || column >= std::ssize(row_)) throw EFailure("应答中没有字段" + name);
+    return json::ToVariant(row_[column]);
 }
 
 void TJsonBodyPacker::BeginPack() {
@@ -110,7 +171,9 @@ void TJsonBodyPacker::TField::WriteValue(QByteArray& json, const QVariant& value
 
 // Written by hand: Qt's own writer would give a million as 1e+06.
 void TJsonBodyPacker::EndPack() {
-    buffer_ = "{\"fields\":";
+    buffer_.clear();
+    buffer_.reserve(static_cast<qsizetype>(32 * fields_.size() * (rows_.size() + 1)));  // grows seldom
+    buffer_ += "{\"fields\":";
     WriteArray(buffer_, fields_.size(), [&](size_t i) { fields_[i].WriteDeclaration(buffer_); });
     buffer_ += ",\"rows\":";
     WriteArray(buffer_, rows_.size(), [&](size_t row) {
@@ -123,35 +186,53 @@ void TJsonBodyPacker::EndPack() {
 void TJsonBodyPacker::CopyFrom(const TBiz2Unpacker& body) {
     const auto& reader = dynamic_cast<const TJsonBodyReader&>(body);
     fields_.clear();
-    for (const QJsonValue field : reader.fields_) {
-        fields_.push_back({field[0].toString(), field[1].toString("S").at(0).toLatin1(), field[2].toInt()});
-    }
+    for (const auto& [name, type, size] : reader.fields_) fields_.push_back({name, type, size});
     rows_.clear();
-    for (const QByteArray& row : reader.rows_) {
-        QVariantList& values = rows_.emplace_back(QJsonDocument::fromJson(row).array().toVariantList());
-        for (qsizetype i = 0; i < values.size(); ++i) {
-            if (fields_.at(i).Type == 'R') values[i] = QByteArray::fromBase64(values[i].toByteArray());
+    std::vector<QByteArrayView> items;
+    for (const QByteArrayView row : reader.rows_) {
+        SplitArray(row, items);
+        QVariantList& values = rows_.emplace_back();
+        values.reserve(std::ssize(items));
+        for (const QByteArrayView item : items) {
+            QVariant value = json::ToVariant(item);
+            if (fields_.at(values.size()).Type == 'R') value = QByteArray::fromBase64(value.toByteArray());
+            values.push_back(std::move(value));
         }
     }
     if (rows_.empty()) NextRow();
 }
 
 QByteArray TJsonEnvelopePacker::Buffer() const {
-    return "{\"branch\":" + QByteArray::number(branch_) + ",\"function\":" + QByteArray::number(function_) +
-           ",\"node\":" + QByteArray::number(node_) + ",\"timeout\":" + QByteArray::number(timeout_) +
-           ",\"body\":" + body_ + '}';
+    QByteArray json;
+    json.reserve(body_.size() + 80);
+    json.append("{\"branch\":").append(QByteArray::number(branch_));
+    json.append(",\"function\":").append(QByteArray::number(function_));
+    json.append(",\"node\":").append(QByteArray::number(node_));
+    json.append(",\"timeout\":").append(QByteArray::number(timeout_));
+    return json.append(",\"body\":").append(body_).append('}');
 }
 
-std::optional<TWireAnswer> TWireAnswer::Parse(const QByteArray& line) {
-    const QJsonObject answer = QJsonDocument::fromJson(line).object();
-    const auto id = WholeNumber(answer["id"]);
-    const auto code = WholeNumber(answer["code"]);
-    if (!id || !code || !IsBody(answer["body"])) return std::nullopt;
-    return TWireAnswer{*id, *code, QJsonDocument(answer["body"].toObject()).toJson(QJsonDocument::Compact)};
+std::optional<TWireAnswer> TWireAnswer::Parse(QByteArrayView line) {
+    const auto answer = json::Document(line);
+    if (!answer || !json::IsObject(*answer)) return std::nullopt;
+    QByteArrayView idText;
+    QByteArrayView codeText;
+    QByteArrayView body;
+    json::ForEachMember(*answer, [&](QByteArrayView key, QByteArrayView value) {
+        if (json::KeyIs(key, "id"_L1)) idText = value;
+        if (json::KeyIs(key, "code"_L1)) codeText = value;
+        if (json::KeyIs(key, "body"_L1)) body = value;
+    });
+    const auto id = WholeNumber(idText);
+    const auto code = WholeNumber(codeText);
+    if (!id || !code || !IsBody(body)) return std::nullopt;
+    return TWireAnswer{*id, *code, json::IsObject(body) ? body.toByteArray() : QByteArray("{}")};
 }
 
 QByteArray TWireAnswer::Reply() const {
-    return QByteArray::number(Code) + '\n' + Body;
+    QByteArray reply;
+    reply.reserve(Body.size() + 12);
+    return reply.append(QByteArray::number(Code)).append('\n').append(Body);
 }
 
 bool TReplyReader::Open(const QByteArray& reply) {

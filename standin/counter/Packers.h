@@ -1,7 +1,7 @@
 #pragma once
 
-#include <QHash>
-#include <QJsonArray>
+#include <QByteArray>
+#include <QVariant>
 
 #include <optional>
 #include <vector>
@@ -21,21 +21,27 @@ public:
     void Next() override { MoveTo(index_ + 1); }
     bool Eof() const override { return index_ >= std::ssize(rows_); }
     int FieldCount() const override { return static_cast<int>(fields_.size()); }
-    QString FieldName(int index) const override { return fields_.at(index)[0].toString(); }
+    QString FieldName(int index) const override;
     QVariant FieldByName(const QString& name) const override;
 
 private:
     friend class TJsonBodyPacker;
 
+    struct TDeclared {
+        QString Name;
+        char Type;
+        int Size;
+    };
+
     void MoveTo(qsizetype index);
 
-    QJsonArray fields_;
-    /// Each row as compact JSON, parsed when the reader stands on it: a parsed answer of many rows takes
-    /// several times the memory of its text.
-    std::vector<QByteArray> rows_;
-    QHash<QString, qsizetype> columns_;
+    /// The rows stay text, each read when the reader stands on it: a parsed answer of many rows takes several times
+    /// the memory of its text.
+    QByteArray body_;
+    std::vector<TDeclared> fields_;
+    std::vector<QByteArrayView> rows_;  ///< in body_
     qsizetype index_ = 0;
-    QJsonArray row_;
+    std::vector<QByteArrayView> row_;  ///< the values of the current row
 };
 
 class TJsonBodyPacker : public TBiz2Packer {
@@ -91,7 +97,7 @@ struct TWireAnswer {
     QByteArray Body;
 
     /// Empty for a line that is no answer.
-    static std::optional<TWireAnswer> Parse(const QByteArray& line);
+    static std::optional<TWireAnswer> Parse(QByteArrayView line);
 
     /// What a connection hands to TReplyReader: the return code, a line feed and the body.
     QByteArray Reply() const;
