@@ -4,6 +4,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstring>
@@ -289,6 +290,18 @@ bool KeyIs(QByteArrayView key, QLatin1StringView name) {
     return DecodeString(key) == name;
 }
 
+bool IsPlainString(QByteArrayView value) {
+    return IsString(value) && std::ranges::all_of(value.sliced(1, value.size() - 2), [](char c) {
+               return c != '\\' && static_cast<unsigned char>(c) < 0x80;
+           });
+}
+
+bool TextIs(QByteArrayView value, QStringView text) {
+    const QByteArrayView inner = value.sliced(1, value.size() - 2);
+    if (inner.size() < text.size()) return false;  // no character takes fewer bytes than UTF-16 units
+    return IsPlainString(value) ? QLatin1StringView(inner) == text : DecodeString(value) == text;
+}
+
 QVariant ToVariant(QByteArrayView value) {
     switch (value.front()) {
     case '"':
@@ -314,6 +327,7 @@ QString ToString(QByteArrayView value, const QString& other) {
 
 int ToInt(QByteArrayView value) {
     if (value.isEmpty() || value.front() == '"' || value.front() == '[' || value.front() == '{') return 0;
+    if (value.size() <= 9 && std::ranges::all_of(value, IsDigit)) return value.toInt();
     const QVariant number = ToVariant(value);
     if (number.typeId() != QMetaType::LongLong) return 0;
     const qlonglong whole = number.toLongLong();

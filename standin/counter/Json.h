@@ -20,6 +20,9 @@ inline bool IsObject(QByteArrayView value) {
 inline bool IsArray(QByteArrayView value) {
     return value.startsWith('[');
 }
+inline bool IsString(QByteArrayView value) {
+    return value.startsWith('"');
+}
 
 /// The end of the value of checked text that begins at `value`, within a container that ends by `end`.
 const char* SkipValue(const char* value, const char* end);
@@ -54,6 +57,10 @@ void ForEachMember(QByteArrayView object, Visit visit) {
 
 /// Whether a checked key says `name`.
 bool KeyIs(QByteArrayView key, QLatin1StringView name);
+/// Whether a checked string is ASCII without escapes, and so says what its bytes say.
+bool IsPlainString(QByteArrayView value);
+/// Whether a checked string says `text`.
+bool TextIs(QByteArrayView value, QStringView text);
 
 /// As QJsonValue::toVariant gives a checked value: a whole number that fits as a qlonglong, JSON's null as nullptr.
 QVariant ToVariant(QByteArrayView value);

@@ -1,6 +1,8 @@
 #include "counter/Packers.h"
 
 #include <algorithm>
+#include <array>
+#include <charconv>
 
 #include "counter/Json.h"
 #include "platform/Errors.h"
@@ -11,23 +13,27 @@ namespace {
 
 using namespace Qt::StringLiterals;
 
+bool NeedsEscape(char16_t c) {
+    return c == '"' || c == '\\' || c < ' ';
+}
+
 void WriteByte(QByteArray& json, char byte) {
-    if (byte == '"' || byte == '\\' || static_cast<unsigned char>(byte) < ' ') {
+    if (NeedsEscape(static_cast<unsigned char>(byte))) {
         json.append("\\u00").append(QByteArray(1, byte).toHex());
     } else {
         json += byte;
     }
 }
 
-// A text ends before its first character 0. Most are ASCII, and go without a UTF-8 copy.
+// A text ends before its first character 0. Most are plain ASCII, and are copied as they stand.
 void WriteText(QByteArray& json, const QString& text) {
     json += '"';
-    const bool ascii = std::ranges::all_of(text, [](QChar c) { return c.unicode() < 0x80; });
-    if (ascii) {
-        for (const QChar c : text) {
-            if (c.isNull()) break;
-            WriteByte(json, static_cast<char>(c.unicode()));
-        }
+    const bool plain =
+        std::ranges::none_of(text, [](QChar c) { return c.unicode() >= 0x80 || NeedsEscape(c.unicode()); });
+    if (plain) {
+        const qsizetype at = json.size();
+        json.resize(at + text.size());
+        std::ranges::transform(text, json.begin() + at, [](QChar c) { return static_cast<char>(c.unicode()); });
     } else {
         for (const char byte : text.toUtf8()) {
             if (byte == '\0') break;
@@ -35,6 +41,12 @@ void WriteText(QByteArray& json, const QString& text) {
         }
     }
     json += '"';
+}
+
+void WriteNumber(QByteArray& json, qint64 number) {
+    std::array<char, 24> digits;
+    const auto end = std::to_chars(digits.begin(), digits.end(), number).ptr;
+    json.append(QByteArrayView(digits.begin(), end));
 }
 
 template <class Write>
@@ -82,6 +94,14 @@ bool IsBody(QByteArrayView body) {
     return IsTable(table.Fields) && IsTable(table.Rows);
 }
 
+/// As Qt gives the first character of the declared type, "S" when it is no text.
+char TypeOf(QByteArrayView type) {
+    if (!json::IsString(type)) return 'S';
+    if (type.size() == 3 && type[1] != '\\') return type[1];
+    const QString text = json::ToString(type);
+    return text.isEmpty() ? '\0' : text.at(0).toLatin1();
+}
+
 /// The items of an array, none of any other value.
 void SplitArray(QByteArrayView value, std::vector<QByteArrayView>& items) {
     items.clear();
@@ -102,9 +122,7 @@ void TJsonBodyReader::Open(const QByteArray& body) {
             json::ForEachItem(table.Fields, [&](QByteArrayView field) {
                 SplitArray(field, declaration);
                 const auto part = [&](size_t i) { return i < declaration.size() ? declaration[i] : QByteArrayView(); };
-                const QString type = part(1).isNull() ? "S" : json::ToString(part(1), "S");
-                fields_.push_back({part(0).isNull() ? QString() : json::ToString(part(0)),
-                                   type.isEmpty() ? '\0' : type.at(0).toLatin1(),
+                fields_.push_back({part(0), json::IsPlainString(part(0)), TypeOf(part(1)),
                                    part(2).isNull() ? 0 : json::ToInt(part(2))});
             });
         }
@@ -114,7 +132,8 @@ void TJsonBodyReader::Open(const QByteArray& body) {
 }
 
 QString TJsonBodyReader::FieldName(int index) const {
-    return index >= 0 && index < FieldCount() ? fields_[index].Name : QString();
+    if (index < 0 || index >= FieldCount() || fields_[index].Name.isNull()) return {};
+    return json::ToString(fields_[index].Name);
 }
 
 void TJsonBodyReader::MoveTo(qsizetype index) {
@@ -126,8 +145,17 @@ void TJsonBodyReader::MoveTo(qsizetype index) {
     }
 }
 
+// A name that is no text reads as the empty one.
+bool TJsonBodyReader::IsNamed(const TDeclared& field, const QString& name) {
+    if (field.PlainName) {
+        return field.Name.size() - 2 == name.size() && QLatin1StringView(field.Name.sliced(1, name.size())) == name;
+    }
+    return json::IsString(field.Name) ? json::TextIs(field.Name, name) : name.isEmpty();
+}
+
 QVariant TJsonBodyReader::FieldByName(const QString& name) const {
-    const auto field = std::ranges::find(fields_, name, &TDeclared::Name);
+    const auto field =
+        std::ranges::find_if(fields_, [&](const TDeclared& declared) { return IsNamed(declared, name); });
     const auto column = field - fields_.begin();
     if (field == fields_.end() || column >= std::ssize(row_)) throw EFailure("应答中没有字段" + name);
     return json::ToVariant(row_[column]);
@@ -155,13 +183,16 @@ void TJsonBodyPacker::TField::WriteDeclaration(QByteArray& json) const {
     json += '[';
     WriteText(json, Name);
     json.append(",\"").append(Type).append('"');
-    if (Type != 'I') json.append(',').append(QByteArray::number(Size));
+    if (Type != 'I') {
+        json += ',';
+        WriteNumber(json, Size);
+    }
     json += ']';
 }
 
 void TJsonBodyPacker::TField::WriteValue(QByteArray& json, const QVariant& value) const {
     if (Type == 'I') {
-        json += QByteArray::number(VarToInt(value));
+        WriteNumber(json, VarToInt(value));
     } else if (Type == 'F') {
         json += FloatToStr(RoundTo(VarToFloat(value), Size)).toLatin1();
     } else {
@@ -186,7 +217,9 @@ void TJsonBodyPacker::EndPack() {
 void TJsonBodyPacker::CopyFrom(const TBiz2Unpacker& body) {
     const auto& reader = dynamic_cast<const TJsonBodyReader&>(body);
     fields_.clear();
-    for (const auto& [name, type, size] : reader.fields_) fields_.push_back({name, type, size});
+    for (int i = 0; i < reader.FieldCount(); ++i) {
+        fields_.push_back({reader.FieldName(i), reader.fields_[i].Type, reader.fields_[i].Size});
+    }
     rows_.clear();
     std::vector<QByteArrayView> items;
     for (const QByteArrayView row : reader.rows_) {

@@ -28,12 +28,14 @@ private:
     friend class TJsonBodyPacker;
 
     struct TDeclared {
-        QString Name;
+        QByteArrayView Name;  ///< in body_; null when the declaration has none
+        bool PlainName;
         char Type;
         int Size;
     };
 
     void MoveTo(qsizetype index);
+    static bool IsNamed(const TDeclared& field, const QString& name);
 
     /// The rows stay text, each read when the reader stands on it: a parsed answer of many rows takes several times
     /// the memory of its text.
