@@ -7,7 +7,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <cstring>
+#include <cstdint>
 
 namespace vexa::json {
 namespace {
@@ -48,14 +48,14 @@ public:
         while (p_ < end_ && IsSpace(*p_)) ++p_;
     }
 
-    bool Value(int depth) {
+    bool Value(int depth, TVisitor* visitor) {
         SkipSpace();
         if (p_ == end_) return false;
         switch (*p_) {
         case '{':
-            return Container('}', depth);
+            return Container('}', depth, visitor);
         case '[':
-            return Container(']', depth);
+            return Container(']', depth, visitor);
         case '"':
             return String();
         case 't':
@@ -70,19 +70,25 @@ public:
     }
 
 private:
-    bool Container(char close, int depth) {
+    bool Container(char close, int depth, TVisitor* visitor) {
         if (depth >= kMaxDepth) return false;
         ++p_;
         SkipSpace();
         if (p_ < end_ && *p_ == close) return ++p_, true;
         for (;;) {
+            QByteArrayView key;
             if (close == '}') {
                 SkipSpace();
+                const char* keyBegin = p_;
                 if (p_ == end_ || *p_ != '"' || !String()) return false;
+                key = QByteArrayView(keyBegin, p_);
                 SkipSpace();
                 if (p_ == end_ || *p_++ != ':') return false;
             }
-            if (!Value(depth + 1)) return false;
+            SkipSpace();
+            const char* begin = p_;
+            if (!Value(depth + 1, visitor ? visitor->Enter(key) : nullptr)) return false;
+            if (visitor) visitor->Leave(key, QByteArrayView(begin, p_));
             SkipSpace();
             if (p_ == end_) return false;
             const char next = *p_++;
@@ -231,13 +237,38 @@ QVariant NumberOf(QByteArrayView number) {
     return value;
 }
 
+/// Where a skip must look twice: in a string, at its quote and backslashes; between strings, at quotes and brackets.
+enum TSkipClass : std::uint8_t { scPlain, scQuote, scBackslash, scOpen, scClose };
+
+constexpr auto kSkipClass = [] {
+    std::array<TSkipClass, 256> classes{};
+    classes['"'] = scQuote;
+    classes['\\'] = scBackslash;
+    classes['['] = classes['{'] = scOpen;
+    classes[']'] = classes['}'] = scClose;
+    return classes;
+}();
+
+TSkipClass ClassOf(char c) {
+    return kSkipClass[static_cast<unsigned char>(c)];
+}
+
+const char* SkipString(const char* quote) {
+    const char* p = quote + 1;
+    for (;;) {
+        const TSkipClass kind = ClassOf(*p);
+        if (kind == scQuote) return p + 1;
+        p += kind == scBackslash ? 2 : 1;
+    }
+}
+
 }  // namespace
 
-std::optional<QByteArrayView> Document(QByteArrayView text) {
+std::optional<QByteArrayView> Document(QByteArrayView text, TVisitor* visitor) {
     TChecker checker(text);
     checker.SkipSpace();
     const char* begin = checker.Position();
-    if (!checker.Value(0)) return std::nullopt;
+    if (!checker.Value(0, visitor)) return std::nullopt;
     const char* end = checker.Position();
     checker.SkipSpace();
     if (!checker.AtEnd()) return std::nullopt;
@@ -249,35 +280,25 @@ const char* SkipSpace(const char* text) {
     return text;
 }
 
-const char* SkipString(const char* quote, const char* end) {
-    for (const char* p = quote + 1;; ++p) {
-        p = static_cast<const char*>(std::memchr(p, '"', end - p));
-        const char* escapes = p;
-        while (escapes[-1] == '\\') --escapes;
-        if ((p - escapes) % 2 == 0) return p + 1;  // not itself escaped
-    }
-}
-
-const char* SkipValue(const char* value, const char* end) {
-    if (*value == '"') return SkipString(value, end);
+const char* SkipValue(const char* value) {
+    if (*value == '"') return SkipString(value);
     const char* p = value;
     if (*p == '{' || *p == '[') {
-        for (int depth = 0;; ++p) {
-            switch (*p) {
-            case '"':
-                p = SkipString(p, end) - 1;
-                break;
-            case '{':
-            case '[':
+        for (int depth = 0;;) {
+            switch (ClassOf(*p)) {
+            case scQuote:
+                p = SkipString(p);
+                continue;
+            case scOpen:
                 ++depth;
                 break;
-            case '}':
-            case ']':
+            case scClose:
                 if (--depth == 0) return p + 1;
                 break;
             default:
                 break;
             }
+            ++p;
         }
     }
     while (!IsSpace(*p) && *p != ',' && *p != ']' && *p != '}') ++p;

@@ -11,8 +11,23 @@
 
 namespace vexa::json {
 
-/// The one value that the text holds, without the white space around it; empty when the text is no JSON.
-std::optional<QByteArrayView> Document(QByteArrayView text);
+/// Told of the members of an object, or the items of an array, as they are checked.
+class TVisitor {
+public:
+    virtual ~TVisitor() = default;
+    /// Before the value of a member, or of an item with a null key: the visitor of that value's own, if any.
+    virtual TVisitor* Enter(QByteArrayView /*key*/) { return nullptr; }
+    /// That value, checked.
+    virtual void Leave(QByteArrayView key, QByteArrayView value) = 0;
+
+protected:
+    TVisitor() = default;
+    Q_DISABLE_COPY_MOVE(TVisitor)
+};
+
+/// The one value that the text holds, without the white space around it; empty when the text is no JSON. A visitor
+/// is told of the value's members or items in the same pass.
+std::optional<QByteArrayView> Document(QByteArrayView text, TVisitor* visitor = nullptr);
 
 inline bool IsObject(QByteArrayView value) {
     return value.startsWith('{');
@@ -24,8 +39,8 @@ inline bool IsString(QByteArrayView value) {
     return value.startsWith('"');
 }
 
-/// The end of the value of checked text that begins at `value`, within a container that ends by `end`.
-const char* SkipValue(const char* value, const char* end);
+/// The end of the value of checked text that begins at `value`, within a container.
+const char* SkipValue(const char* value);
 const char* SkipSpace(const char* text);
 
 /// Calls visit(value) for each item of a checked array, in order.
@@ -33,7 +48,7 @@ template <class Visit>
 void ForEachItem(QByteArrayView array, Visit visit) {
     const char* p = SkipSpace(array.data() + 1);
     while (*p != ']') {
-        const char* end = SkipValue(p, array.data() + array.size());
+        const char* end = SkipValue(p);
         visit(QByteArrayView(p, end));
         p = SkipSpace(end);
         if (*p == ',') p = SkipSpace(p + 1);
@@ -44,11 +59,10 @@ void ForEachItem(QByteArrayView array, Visit visit) {
 template <class Visit>
 void ForEachMember(QByteArrayView object, Visit visit) {
     const char* p = SkipSpace(object.data() + 1);
-    const char* objectEnd = object.data() + object.size();
     while (*p != '}') {
-        const char* keyEnd = SkipValue(p, objectEnd);
+        const char* keyEnd = SkipValue(p);
         const char* value = SkipSpace(SkipSpace(keyEnd) + 1);
-        const char* end = SkipValue(value, objectEnd);
+        const char* end = SkipValue(value);
         visit(QByteArrayView(p, keyEnd), QByteArrayView(value, end));
         p = SkipSpace(end);
         if (*p == ',') p = SkipSpace(p + 1);

@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <array>
 #include <charconv>
+#include <string>
+#include <string_view>
+#include <utility>
 
 #include "counter/Json.h"
 #include "platform/Errors.h"
@@ -17,23 +20,24 @@ bool NeedsEscape(char16_t c) {
     return c == '"' || c == '\\' || c < ' ';
 }
 
-void WriteByte(QByteArray& json, char byte) {
+// Text is written into a std::string, whose appends are inlined: a body takes thousands of them.
+void WriteByte(std::string& json, char byte) {
     if (NeedsEscape(static_cast<unsigned char>(byte))) {
-        json.append("\\u00").append(QByteArray(1, byte).toHex());
+        constexpr std::string_view kHex = "0123456789abcdef";
+        const auto code = static_cast<unsigned char>(byte);
+        json.append("\\u00").append(1, kHex[code >> 4]).append(1, kHex[code & 15]);
     } else {
         json += byte;
     }
 }
 
 // A text ends before its first character 0. Most are plain ASCII, and are copied as they stand.
-void WriteText(QByteArray& json, const QString& text) {
+void WriteText(std::string& json, const QString& text) {
     json += '"';
     const bool plain =
         std::ranges::none_of(text, [](QChar c) { return c.unicode() >= 0x80 || NeedsEscape(c.unicode()); });
     if (plain) {
-        const qsizetype at = json.size();
-        json.resize(at + text.size());
-        std::ranges::transform(text, json.begin() + at, [](QChar c) { return static_cast<char>(c.unicode()); });
+        for (const QChar c : text) json += static_cast<char>(c.unicode());
     } else {
         for (const char byte : text.toUtf8()) {
             if (byte == '\0') break;
@@ -43,14 +47,14 @@ void WriteText(QByteArray& json, const QString& text) {
     json += '"';
 }
 
-void WriteNumber(QByteArray& json, qint64 number) {
+void WriteNumber(std::string& json, qint64 number) {
     std::array<char, 24> digits;
     const auto end = std::to_chars(digits.begin(), digits.end(), number).ptr;
-    json.append(QByteArrayView(digits.begin(), end));
+    json.append(digits.begin(), end);
 }
 
 template <class Write>
-void WriteArray(QByteArray& json, size_t count, Write writeItem) {
+void WriteArray(std::string& json, size_t count, Write writeItem) {
     json += '[';
     for (size_t i = 0; i < count; ++i) {
         if (i > 0) json += ',';
@@ -63,36 +67,114 @@ std::optional<int> WholeNumber(QByteArrayView value) {
     return TryStrToInt(VarToStr(value.isNull() ? QVariant() : json::ToVariant(value)));
 }
 
-/// Absent, or an array of arrays.
-bool IsTable(QByteArrayView table) {
-    if (table.isNull()) return true;
-    if (!json::IsArray(table)) return false;
-    bool rows = true;
-    json::ForEachItem(table, [&](QByteArrayView row) { rows = rows && json::IsArray(row); });
-    return rows;
-}
+/// The "fields" or "rows" of a body, gathered as the body is checked.
+class TTable : public json::TVisitor {
+public:
+    /// What is kept of each item: nothing, its text, or also the texts of its first three values.
+    enum TKeep { kNothing, kItems, kItemsAndParts };
 
-/// The last "fields" and "rows" of a body, as a parser that keeps one value a name gives them.
-struct TTable {
-    QByteArrayView Fields;
-    QByteArrayView Rows;
+    explicit TTable(TKeep keep) : keep_(keep) {}
+
+    QByteArrayView Text;  ///< null while the body has none
+    std::vector<QByteArrayView> Items;
+    std::vector<std::array<QByteArrayView, 3>> Parts;  ///< null where an item has no such value, or is no array
+
+    void Begin() {
+        Items.clear();
+        Parts.clear();
+        itemsAreArrays_ = true;
+    }
+    TVisitor* Enter(QByteArrayView /*key*/) override {
+        if (keep_ != kItemsAndParts) return nullptr;
+        parts_.Begin();
+        return &parts_;
+    }
+    void Leave(QByteArrayView /*key*/, QByteArrayView item) override {
+        const bool isArray = json::IsArray(item);
+        if (keep_ != kNothing) Items.push_back(item);
+        if (keep_ == kItemsAndParts) Parts.push_back(isArray ? parts_.First : std::array<QByteArrayView, 3>());
+        itemsAreArrays_ = itemsAreArrays_ && isArray;
+    }
+    /// Absent, or an array of arrays.
+    bool IsTable() const { return Text.isNull() || (json::IsArray(Text) && itemsAreArrays_); }
+
+private:
+    class TFirstThree : public json::TVisitor {
+    public:
+        std::array<QByteArrayView, 3> First;
+
+        void Begin() {
+            First = {};
+            count_ = 0;
+        }
+        void Leave(QByteArrayView /*key*/, QByteArrayView value) override {
+            if (count_ < std::ssize(First)) First[count_++] = value;
+        }
+
+    private:
+        qsizetype count_ = 0;
+    };
+
+    TKeep keep_;
+    TFirstThree parts_;
+    bool itemsAreArrays_ = true;
 };
 
-TTable TableOf(QByteArrayView body) {
-    TTable table;
-    json::ForEachMember(body, [&](QByteArrayView key, QByteArrayView value) {
-        if (json::KeyIs(key, "fields"_L1)) table.Fields = value;
-        if (json::KeyIs(key, "rows"_L1)) table.Rows = value;
-    });
-    return table;
-}
+/// The last "fields" and "rows" of a body, as a parser that keeps one value a name gives them.
+class TBodyParts : public json::TVisitor {
+public:
+    TBodyParts(TTable::TKeep fields, TTable::TKeep rows) : Fields(fields), Rows(rows) {}
 
-bool IsBody(QByteArrayView body) {
-    if (body.isNull() || body == "null") return true;
-    if (!json::IsObject(body)) return false;
-    const TTable table = TableOf(body);
-    return IsTable(table.Fields) && IsTable(table.Rows);
-}
+    TTable Fields;
+    TTable Rows;
+
+    void Reset() {
+        Fields.Text = Rows.Text = {};
+        Fields.Begin();
+        Rows.Begin();
+    }
+    TVisitor* Enter(QByteArrayView key) override {
+        TTable* table = TableOf(key);
+        if (table) table->Begin();
+        return table;
+    }
+    void Leave(QByteArrayView key, QByteArrayView value) override {
+        if (TTable* table = TableOf(key)) table->Text = value;
+    }
+
+private:
+    TTable* TableOf(QByteArrayView key) {
+        if (key.isNull()) return nullptr;  // an item: the body is no object
+        if (json::KeyIs(key, "fields"_L1)) return &Fields;
+        return json::KeyIs(key, "rows"_L1) ? &Rows : nullptr;
+    }
+};
+
+/// The members of an answer line that the connection reads.
+class TAnswerParts : public json::TVisitor {
+public:
+    QByteArrayView Id;
+    QByteArrayView Code;
+    QByteArrayView Body;
+    TBodyParts BodyParts{TTable::kNothing, TTable::kNothing};
+
+    TVisitor* Enter(QByteArrayView key) override {
+        if (key.isNull() || !json::KeyIs(key, "body"_L1)) return nullptr;
+        BodyParts.Reset();
+        return &BodyParts;
+    }
+    void Leave(QByteArrayView key, QByteArrayView value) override {
+        if (key.isNull()) return;
+        if (json::KeyIs(key, "id"_L1)) Id = value;
+        if (json::KeyIs(key, "code"_L1)) Code = value;
+        if (json::KeyIs(key, "body"_L1)) Body = value;
+    }
+
+    bool HasBody() const {
+        if (Body.isNull() || Body == "null") return true;
+        return json::IsObject(Body) && BodyParts.Fields.IsTable() && BodyParts.Rows.IsTable();
+    }
+};
 
 /// As Qt gives the first character of the declared type, "S" when it is no text.
 char TypeOf(QByteArrayView type) {
@@ -114,19 +196,16 @@ void TJsonBodyReader::Open(const QByteArray& body) {
     body_ = body;
     fields_.clear();
     rows_.clear();
-    const auto document = json::Document(body_);
+    TBodyParts parts(TTable::kItemsAndParts, TTable::kItems);
+    const auto document = json::Document(body_, &parts);
     if (document && json::IsObject(*document)) {
-        std::vector<QByteArrayView> declaration;
-        const TTable table = TableOf(*document);
-        if (json::IsArray(table.Fields)) {
-            json::ForEachItem(table.Fields, [&](QByteArrayView field) {
-                SplitArray(field, declaration);
-                const auto part = [&](size_t i) { return i < declaration.size() ? declaration[i] : QByteArrayView(); };
-                fields_.push_back({part(0), json::IsPlainString(part(0)), TypeOf(part(1)),
-                                   part(2).isNull() ? 0 : json::ToInt(part(2))});
-            });
+        if (json::IsArray(parts.Fields.Text)) {
+            for (const auto& [name, type, size] : parts.Fields.Parts) {
+                fields_.push_back(
+                    {name, json::IsPlainString(name), TypeOf(type), size.isNull() ? 0 : json::ToInt(size)});
+            }
         }
-        SplitArray(table.Rows, rows_);
+        if (json::IsArray(parts.Rows.Text)) rows_ = std::move(parts.Rows.Items);
     }
     First();
 }
@@ -179,10 +258,10 @@ void TJsonBodyPacker::SetValue(const QString& name, const QVariant& value) {
     if (!declared) throw std::logic_error("the request has no field " + name.toStdString());
 }
 
-void TJsonBodyPacker::TField::WriteDeclaration(QByteArray& json) const {
+void TJsonBodyPacker::TField::WriteDeclaration(std::string& json) const {
     json += '[';
     WriteText(json, Name);
-    json.append(",\"").append(Type).append('"');
+    json.append(",\"").append(1, Type).append(1, '"');
     if (Type != 'I') {
         json += ',';
         WriteNumber(json, Size);
@@ -190,11 +269,12 @@ void TJsonBodyPacker::TField::WriteDeclaration(QByteArray& json) const {
     json += ']';
 }
 
-void TJsonBodyPacker::TField::WriteValue(QByteArray& json, const QVariant& value) const {
+void TJsonBodyPacker::TField::WriteValue(std::string& json, const QVariant& value) const {
     if (Type == 'I') {
         WriteNumber(json, VarToInt(value));
     } else if (Type == 'F') {
-        json += FloatToStr(RoundTo(VarToFloat(value), Size)).toLatin1();
+        const QByteArray number = FloatToStr(RoundTo(VarToFloat(value), Size)).toLatin1();
+        json.append(number.data(), number.size());
     } else {
         WriteText(json, Type == 'R' ? QString::fromLatin1(value.toByteArray().toBase64()) : VarToStr(value));
     }
@@ -202,16 +282,20 @@ void TJsonBodyPacker::TField::WriteValue(QByteArray& json, const QVariant& value
 
 // Written by hand: Qt's own writer would give a million as 1e+06.
 void TJsonBodyPacker::EndPack() {
-    buffer_.clear();
-    buffer_.reserve(static_cast<qsizetype>(32 * fields_.size() * (rows_.size() + 1)));  // grows seldom
-    buffer_ += "{\"fields\":";
-    WriteArray(buffer_, fields_.size(), [&](size_t i) { fields_[i].WriteDeclaration(buffer_); });
-    buffer_ += ",\"rows\":";
-    WriteArray(buffer_, rows_.size(), [&](size_t row) {
-        WriteArray(buffer_, fields_.size(),
-                   [&](size_t i) { fields_[i].WriteValue(buffer_, rows_[row].value(static_cast<qsizetype>(i))); });
+    std::string json;
+    json.reserve(32 * fields_.size() * (rows_.size() + 1));  // grows seldom
+    json += "{\"fields\":";
+    WriteArray(json, fields_.size(), [&](size_t i) { fields_[i].WriteDeclaration(json); });
+    json += ",\"rows\":";
+    const QVariant none;
+    WriteArray(json, rows_.size(), [&](size_t row) {
+        const QVariantList& values = rows_[row];
+        WriteArray(json, fields_.size(), [&](size_t i) {
+            fields_[i].WriteValue(json, std::cmp_less(i, values.size()) ? values[static_cast<qsizetype>(i)] : none);
+        });
     });
-    buffer_ += '}';
+    json += '}';
+    buffer_ = QByteArray(json.data(), static_cast<qsizetype>(json.size()));
 }
 
 void TJsonBodyPacker::CopyFrom(const TBiz2Unpacker& body) {
@@ -246,20 +330,13 @@ QByteArray TJsonEnvelopePacker::Buffer() const {
 }
 
 std::optional<TWireAnswer> TWireAnswer::Parse(QByteArrayView line) {
-    const auto answer = json::Document(line);
-    if (!answer || !json::IsObject(*answer)) return std::nullopt;
-    QByteArrayView idText;
-    QByteArrayView codeText;
-    QByteArrayView body;
-    json::ForEachMember(*answer, [&](QByteArrayView key, QByteArrayView value) {
-        if (json::KeyIs(key, "id"_L1)) idText = value;
-        if (json::KeyIs(key, "code"_L1)) codeText = value;
-        if (json::KeyIs(key, "body"_L1)) body = value;
-    });
-    const auto id = WholeNumber(idText);
-    const auto code = WholeNumber(codeText);
-    if (!id || !code || !IsBody(body)) return std::nullopt;
-    return TWireAnswer{*id, *code, json::IsObject(body) ? body.toByteArray() : QByteArray("{}")};
+    TAnswerParts answer;
+    const auto document = json::Document(line, &answer);
+    if (!document || !json::IsObject(*document)) return std::nullopt;
+    const auto id = WholeNumber(answer.Id);
+    const auto code = WholeNumber(answer.Code);
+    if (!id || !code || !answer.HasBody()) return std::nullopt;
+    return TWireAnswer{*id, *code, json::IsObject(answer.Body) ? answer.Body.toByteArray() : QByteArray("{}")};
 }
 
 QByteArray TWireAnswer::Reply() const {

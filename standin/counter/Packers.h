@@ -4,6 +4,7 @@
 #include <QVariant>
 
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "host/Comm.h"
@@ -65,8 +66,8 @@ private:
         char Type;
         int Size = 0;
 
-        void WriteDeclaration(QByteArray& json) const;
-        void WriteValue(QByteArray& json, const QVariant& value) const;
+        void WriteDeclaration(std::string& json) const;
+        void WriteValue(std::string& json, const QVariant& value) const;
     };
 
     std::vector<TField> fields_;
