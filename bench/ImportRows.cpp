@@ -1,7 +1,7 @@
 // Usage: import_rows WORKBOOK ROWS
 // Times the bid window's import of a workbook, from 导入 over its checks to the end of 保存, against the demo back
 // office over its socket, and then a bare client that sends the very requests of that import to the same back office
-// and waits for each answer. Fails when the import takes more than twice as long.
+// and waits for each answer. Fails when the import takes more than a quarter longer.
 
 #include <QElapsedTimer>
 #include <QFileDialog>
@@ -18,7 +18,7 @@ namespace vexa {
 namespace {
 
 constexpr int kRounds = 3;
-constexpr double kMaxRatio = 2;
+constexpr double kMaxRatio = 1.25;
 constexpr int kBidMenuId = 850302;
 
 /// Answers every dialog as the operator of a smooth import would, and keeps the counts of the logs.
@@ -116,7 +116,7 @@ bool Run(const QString& workbook, int rows) {
     const double ratio = import / bare;
     std::printf(
         "Importing %d rows into the bid window and saving them (best of %d): %.2f s; a bare client sends "
-        "the same %zu requests in %.2f s; ratio %.2f (at most %.0f)\n",
+        "the same %zu requests in %.2f s; ratio %.2f (at most %.2f)\n",
         rows, kRounds, import, requests, bare, ratio, kMaxRatio);
     return ratio <= kMaxRatio;
 }

@@ -16,6 +16,25 @@ QString ConnectionName(TProtocolKind kind) {
     return kind == pkMv1 ? "Mv1Comm" : kind == pkMv2 ? "Mv2Comm" : "K4Comm";
 }
 
+/// The pool's classes of a connection's envelope packer and reader, spelt once: every request asks for them.
+struct TEnvelopeClasses {
+    QString Packer;
+    QString Unpacker;
+};
+
+const TEnvelopeClasses& EnvelopeClasses(TProtocolKind kind) {
+    static const std::map<TProtocolKind, TEnvelopeClasses> classes = [] {
+        std::map<TProtocolKind, TEnvelopeClasses> all;
+        for (const TProtocolKind known : {pkMv1, pkMv2, pkK4}) {
+            const QString name = 'T' + ConnectionName(known);
+            all[known] = {name + "DataPacker", name + "DataUnpacker"};
+        }
+        return all;
+    }();
+    const auto found = classes.find(kind);
+    return found != classes.end() ? found->second : classes.at(pkK4);
+}
+
 }  // namespace
 
 TAppForm::TAppForm(QWidget* owner) : TBizFormBase(owner) {
@@ -43,11 +62,11 @@ IConnection& TAppForm::GetComm(TProtocolKind kind) {
 }
 
 TK4CommDataPacker& TAppForm::GetCommPacker(TProtocolKind kind) {
-    return Borrow<TK4CommDataPacker>('T' + ConnectionName(kind) + "DataPacker");
+    return Borrow<TK4CommDataPacker>(EnvelopeClasses(kind).Packer);
 }
 
 TK4CommDataUnpacker& TAppForm::GetCommUnpacker(TProtocolKind kind) {
-    return Borrow<TK4CommDataUnpacker>('T' + ConnectionName(kind) + "DataUnpacker");
+    return Borrow<TK4CommDataUnpacker>(EnvelopeClasses(kind).Unpacker);
 }
 
 ILayoutForm* TAppForm::OpenLayoutFormByID(int id) {

@@ -43,10 +43,10 @@ public:
     IConnection& GetComm(TProtocolKind kind = ProtocolKind);
     TK4CommDataPacker& GetCommPacker(TProtocolKind kind = ProtocolKind);
     TK4CommDataUnpacker& GetCommUnpacker(TProtocolKind kind = ProtocolKind);
-    TBiz1Packer& GetBiz1Packer() { return Borrow<TBiz1Packer>("TBiz1Packer"); }
-    TBiz1Unpacker& GetBiz1Unpacker() { return Borrow<TBiz1Unpacker>("TBiz1Unpacker"); }
-    TBiz2Packer& GetBiz2Packer() { return Borrow<TBiz2Packer>("TBiz2Packer"); }
-    TBiz2Unpacker& GetBiz2Unpacker() { return Borrow<TBiz2Unpacker>("TBiz2Unpacker"); }
+    TBiz1Packer& GetBiz1Packer() { return Borrow<TBiz1Packer>(QStringLiteral("TBiz1Packer")); }
+    TBiz1Unpacker& GetBiz1Unpacker() { return Borrow<TBiz1Unpacker>(QStringLiteral("TBiz1Unpacker")); }
+    TBiz2Packer& GetBiz2Packer() { return Borrow<TBiz2Packer>(QStringLiteral("TBiz2Packer")); }
+    TBiz2Unpacker& GetBiz2Unpacker() { return Borrow<TBiz2Unpacker>(QStringLiteral("TBiz2Unpacker")); }
 
     static TModalResult MsgBox(const QString& text, const QString& caption, int flags) {
         return ShowMessageBox(text, caption, flags);

@@ -1,31 +1,60 @@
 #include "counter/Packers.h"
 
-#include <QJsonDocument>
-#include <QJsonObject>
-
 #include <algorithm>
+#include <array>
+#include <charconv>
+#include <string>
+#include <string_view>
+#include <utility>
 
+#include "counter/Json.h"
 #include "platform/Errors.h"
 #include "platform/Numbers.h"
 
 namespace vexa {
 namespace {
 
-void WriteText(QByteArray& json, const QString& text) {
+using namespace Qt::StringLiterals;
+
+bool NeedsEscape(char16_t c) {
+    return c == '"' || c == '\\' || c < ' ';
+}
+
+// Text is written into a std::string, whose appends are inlined: a body takes thousands of them.
+void WriteByte(std::string& json, char byte) {
+    if (NeedsEscape(static_cast<unsigned char>(byte))) {
+        constexpr std::string_view kHex = "0123456789abcdef";
+        const auto code = static_cast<unsigned char>(byte);
+        json.append("\\u00").append(1, kHex[code >> 4]).append(1, kHex[code & 15]);
+    } else {
+        json += byte;
+    }
+}
+
+// A text ends before its first character 0. Most are plain ASCII, and are copied as they stand.
+void WriteText(std::string& json, const QString& text) {
     json += '"';
-    for (const char byte : text.toUtf8()) {
-        if (byte == '\0') break;
-        if (byte == '"' || byte == '\\' || static_cast<unsigned char>(byte) < ' ') {
-            json += "\\u00" + QByteArray(1, byte).toHex();
-        } else {
-            json += byte;
+    const bool plain =
+        std::ranges::none_of(text, [](QChar c) { return c.unicode() >= 0x80 || NeedsEscape(c.unicode()); });
+    if (plain) {
+        for (const QChar c : text) json += static_cast<char>(c.unicode());
+    } else {
+        for (const char byte : text.toUtf8()) {
+            if (byte == '\0') break;
+            WriteByte(json, byte);
         }
     }
     json += '"';
 }
 
+void WriteNumber(std::string& json, qint64 number) {
+    std::array<char, 24> digits;
+    const auto end = std::to_chars(digits.begin(), digits.end(), number).ptr;
+    json.append(digits.begin(), end);
+}
+
 template <class Write>
-void WriteArray(QByteArray& json, size_t count, Write writeItem) {
+void WriteArray(std::string& json, size_t count, Write writeItem) {
     json += '[';
     for (size_t i = 0; i < count; ++i) {
         if (i > 0) json += ',';
@@ -34,42 +63,181 @@ void WriteArray(QByteArray& json, size_t count, Write writeItem) {
     json += ']';
 }
 
-std::optional<int> WholeNumber(const QJsonValue& value) {
-    return TryStrToInt(VarToStr(value.toVariant()));
+std::optional<int> WholeNumber(QByteArrayView value) {
+    return TryStrToInt(VarToStr(value.isNull() ? QVariant() : json::ToVariant(value)));
 }
 
-bool IsBody(const QJsonValue& body) {
-    const auto isTable = [](const QJsonValue& table) {
-        const QJsonArray rows = table.toArray();
-        return (table.isArray() || table.isUndefined()) &&
-               std::all_of(rows.begin(), rows.end(), [](const QJsonValue& row) { return row.isArray(); });
+/// The "fields" or "rows" of a body, gathered as the body is checked.
+class TTable : public json::TVisitor {
+public:
+    /// What is kept of each item: nothing, its text, or also the texts of its first three values.
+    enum TKeep { kNothing, kItems, kItemsAndParts };
+
+    explicit TTable(TKeep keep) : keep_(keep) {}
+
+    QByteArrayView Text;  ///< null while the body has none
+    std::vector<QByteArrayView> Items;
+    std::vector<std::array<QByteArrayView, 3>> Parts;  ///< null where an item has no such value, or is no array
+
+    void Begin() {
+        Items.clear();
+        Parts.clear();
+        itemsAreArrays_ = true;
+    }
+    TVisitor* Enter(QByteArrayView /*key*/) override {
+        if (keep_ != kItemsAndParts) return nullptr;
+        parts_.Begin();
+        return &parts_;
+    }
+    void Leave(QByteArrayView /*key*/, QByteArrayView item) override {
+        const bool isArray = json::IsArray(item);
+        if (keep_ != kNothing) Items.push_back(item);
+        if (keep_ == kItemsAndParts) Parts.push_back(isArray ? parts_.First : std::array<QByteArrayView, 3>());
+        itemsAreArrays_ = itemsAreArrays_ && isArray;
+    }
+    /// Absent, or an array of arrays.
+    bool IsTable() const { return Text.isNull() || (json::IsArray(Text) && itemsAreArrays_); }
+
+private:
+    class TFirstThree : public json::TVisitor {
+    public:
+        std::array<QByteArrayView, 3> First;
+
+        void Begin() {
+            First = {};
+            count_ = 0;
+        }
+        void Leave(QByteArrayView /*key*/, QByteArrayView value) override {
+            if (count_ < std::ssize(First)) First[count_++] = value;
+        }
+
+    private:
+        qsizetype count_ = 0;
     };
-    return body.isUndefined() || body.isNull() || (body.isObject() && isTable(body["fields"]) && isTable(body["rows"]));
+
+    TKeep keep_;
+    TFirstThree parts_;
+    bool itemsAreArrays_ = true;
+};
+
+/// The last "fields" and "rows" of a body, as a parser that keeps one value a name gives them.
+class TBodyParts : public json::TVisitor {
+public:
+    TBodyParts(TTable::TKeep fields, TTable::TKeep rows) : Fields(fields), Rows(rows) {}
+
+    TTable Fields;
+    TTable Rows;
+
+    void Reset() {
+        Fields.Text = Rows.Text = {};
+        Fields.Begin();
+        Rows.Begin();
+    }
+    TVisitor* Enter(QByteArrayView key) override {
+        TTable* table = TableOf(key);
+        if (table) table->Begin();
+        return table;
+    }
+    void Leave(QByteArrayView key, QByteArrayView value) override {
+        if (TTable* table = TableOf(key)) table->Text = value;
+    }
+
+private:
+    TTable* TableOf(QByteArrayView key) {
+        if (key.isNull()) return nullptr;  // an item: the body is no object
+        if (json::KeyIs(key, "fields"_L1)) return &Fields;
+        return json::KeyIs(key, "rows"_L1) ? &Rows : nullptr;
+    }
+};
+
+/// The members of an answer line that the connection reads.
+class TAnswerParts : public json::TVisitor {
+public:
+    QByteArrayView Id;
+    QByteArrayView Code;
+    QByteArrayView Body;
+    TBodyParts BodyParts{TTable::kNothing, TTable::kNothing};
+
+    TVisitor* Enter(QByteArrayView key) override {
+        if (key.isNull() || !json::KeyIs(key, "body"_L1)) return nullptr;
+        BodyParts.Reset();
+        return &BodyParts;
+    }
+    void Leave(QByteArrayView key, QByteArrayView value) override {
+        if (key.isNull()) return;
+        if (json::KeyIs(key, "id"_L1)) Id = value;
+        if (json::KeyIs(key, "code"_L1)) Code = value;
+        if (json::KeyIs(key, "body"_L1)) Body = value;
+    }
+
+    bool HasBody() const {
+        if (Body.isNull() || Body == "null") return true;
+        return json::IsObject(Body) && BodyParts.Fields.IsTable() && BodyParts.Rows.IsTable();
+    }
+};
+
+/// As Qt gives the first character of the declared type, "S" when it is no text.
+char TypeOf(QByteArrayView type) {
+    if (!json::IsString(type)) return 'S';
+    if (type.size() == 3 && type[1] != '\\') return type[1];
+    const QString text = json::ToString(type);
+    return text.isEmpty() ? '\0' : text.at(0).toLatin1();
+}
+
+/// The items of an array, none of any other value.
+void SplitArray(QByteArrayView value, std::vector<QByteArrayView>& items) {
+    items.clear();
+    if (json::IsArray(value)) json::ForEachItem(value, [&](QByteArrayView item) { items.push_back(item); });
 }
 
 }  // namespace
 
 void TJsonBodyReader::Open(const QByteArray& body) {
-    const QJsonObject object = QJsonDocument::fromJson(body).object();
-    fields_ = object["fields"].toArray();
+    body_ = body;
+    fields_.clear();
     rows_.clear();
-    for (const QJsonValue row : object["rows"].toArray()) {
-        rows_.push_back(QJsonDocument(row.toArray()).toJson(QJsonDocument::Compact));
+    TBodyParts parts(TTable::kItemsAndParts, TTable::kItems);
+    const auto document = json::Document(body_, &parts);
+    if (document && json::IsObject(*document)) {
+        if (json::IsArray(parts.Fields.Text)) {
+            for (const auto& [name, type, size] : parts.Fields.Parts) {
+                fields_.push_back(
+                    {name, json::IsPlainString(name), TypeOf(type), size.isNull() ? 0 : json::ToInt(size)});
+            }
+        }
+        if (json::IsArray(parts.Rows.Text)) rows_ = std::move(parts.Rows.Items);
     }
-    columns_.clear();
-    for (int i = FieldCount() - 1; i >= 0; --i) columns_.insert(FieldName(i), i);
     First();
+}
+
+QString TJsonBodyReader::FieldName(int index) const {
+    if (index < 0 || index >= FieldCount() || fields_[index].Name.isNull()) return {};
+    return json::ToString(fields_[index].Name);
 }
 
 void TJsonBodyReader::MoveTo(qsizetype index) {
     index_ = index;
-    row_ = Eof() ? QJsonArray() : QJsonDocument::fromJson(rows_.at(index)).array();
+    if (Eof()) {
+        row_.clear();
+    } else {
+        SplitArray(rows_[index], row_);
+    }
+}
+
+// A name that is no text reads as the empty one.
+bool TJsonBodyReader::IsNamed(const TDeclared& field, const QString& name) {
+    if (field.PlainName) {
+        return field.Name.size() - 2 == name.size() && QLatin1StringView(field.Name.sliced(1, name.size())) == name;
+    }
+    return json::IsString(field.Name) ? json::TextIs(field.Name, name) : name.isEmpty();
 }
 
 QVariant TJsonBodyReader::FieldByName(const QString& name) const {
-    const qsizetype column = columns_.value(name, -1);
-    if (column < 0 || column >= row_.size()) throw EFailure("应答中没有字段" + name);
-    return row_.at(column).toVariant();
+    const auto field =
+        std::ranges::find_if(fields_, [&](const TDeclared& declared) { return IsNamed(declared, name); });
+    const auto column = field - fields_.begin();
+    if (field == fields_.end() || column >= std::ssize(row_)) throw EFailure("应答中没有字段" + name);
+    return json::ToVariant(row_[column]);
 }
 
 void TJsonBodyPacker::BeginPack() {
@@ -90,19 +258,23 @@ void TJsonBodyPacker::SetValue(const QString& name, const QVariant& value) {
     if (!declared) throw std::logic_error("the request has no field " + name.toStdString());
 }
 
-void TJsonBodyPacker::TField::WriteDeclaration(QByteArray& json) const {
+void TJsonBodyPacker::TField::WriteDeclaration(std::string& json) const {
     json += '[';
     WriteText(json, Name);
-    json.append(",\"").append(Type).append('"');
-    if (Type != 'I') json.append(',').append(QByteArray::number(Size));
+    json.append(",\"").append(1, Type).append(1, '"');
+    if (Type != 'I') {
+        json += ',';
+        WriteNumber(json, Size);
+    }
     json += ']';
 }
 
-void TJsonBodyPacker::TField::WriteValue(QByteArray& json, const QVariant& value) const {
+void TJsonBodyPacker::TField::WriteValue(std::string& json, const QVariant& value) const {
     if (Type == 'I') {
-        json += QByteArray::number(VarToInt(value));
+        WriteNumber(json, VarToInt(value));
     } else if (Type == 'F') {
-        json += FloatToStr(RoundTo(VarToFloat(value), Size)).toLatin1();
+        const QByteArray number = FloatToStr(RoundTo(VarToFloat(value), Size)).toLatin1();
+        json.append(number.data(), number.size());
     } else {
         WriteText(json, Type == 'R' ? QString::fromLatin1(value.toByteArray().toBase64()) : VarToStr(value));
     }
@@ -110,48 +282,67 @@ void TJsonBodyPacker::TField::WriteValue(QByteArray& json, const QVariant& value
 
 // Written by hand: Qt's own writer would give a million as 1e+06.
 void TJsonBodyPacker::EndPack() {
-    buffer_ = "{\"fields\":";
-    WriteArray(buffer_, fields_.size(), [&](size_t i) { fields_[i].WriteDeclaration(buffer_); });
-    buffer_ += ",\"rows\":";
-    WriteArray(buffer_, rows_.size(), [&](size_t row) {
-        WriteArray(buffer_, fields_.size(),
-                   [&](size_t i) { fields_[i].WriteValue(buffer_, rows_[row].value(static_cast<qsizetype>(i))); });
+    std::string json;
+    json.reserve(32 * fields_.size() * (rows_.size() + 1));  // grows seldom
+    json += "{\"fields\":";
+    WriteArray(json, fields_.size(), [&](size_t i) { fields_[i].WriteDeclaration(json); });
+    json += ",\"rows\":";
+    const QVariant none;
+    WriteArray(json, rows_.size(), [&](size_t row) {
+        const QVariantList& values = rows_[row];
+        WriteArray(json, fields_.size(), [&](size_t i) {
+            fields_[i].WriteValue(json, std::cmp_less(i, values.size()) ? values[static_cast<qsizetype>(i)] : none);
+        });
     });
-    buffer_ += '}';
+    json += '}';
+    buffer_ = QByteArray(json.data(), static_cast<qsizetype>(json.size()));
 }
 
 void TJsonBodyPacker::CopyFrom(const TBiz2Unpacker& body) {
     const auto& reader = dynamic_cast<const TJsonBodyReader&>(body);
     fields_.clear();
-    for (const QJsonValue field : reader.fields_) {
-        fields_.push_back({field[0].toString(), field[1].toString("S").at(0).toLatin1(), field[2].toInt()});
+    for (int i = 0; i < reader.FieldCount(); ++i) {
+        fields_.push_back({reader.FieldName(i), reader.fields_[i].Type, reader.fields_[i].Size});
     }
     rows_.clear();
-    for (const QByteArray& row : reader.rows_) {
-        QVariantList& values = rows_.emplace_back(QJsonDocument::fromJson(row).array().toVariantList());
-        for (qsizetype i = 0; i < values.size(); ++i) {
-            if (fields_.at(i).Type == 'R') values[i] = QByteArray::fromBase64(values[i].toByteArray());
+    std::vector<QByteArrayView> items;
+    for (const QByteArrayView row : reader.rows_) {
+        SplitArray(row, items);
+        QVariantList& values = rows_.emplace_back();
+        values.reserve(std::ssize(items));
+        for (const QByteArrayView item : items) {
+            QVariant value = json::ToVariant(item);
+            if (fields_.at(values.size()).Type == 'R') value = QByteArray::fromBase64(value.toByteArray());
+            values.push_back(std::move(value));
         }
     }
     if (rows_.empty()) NextRow();
 }
 
 QByteArray TJsonEnvelopePacker::Buffer() const {
-    return "{\"branch\":" + QByteArray::number(branch_) + ",\"function\":" + QByteArray::number(function_) +
-           ",\"node\":" + QByteArray::number(node_) + ",\"timeout\":" + QByteArray::number(timeout_) +
-           ",\"body\":" + body_ + '}';
+    QByteArray json;
+    json.reserve(body_.size() + 80);
+    json.append("{\"branch\":").append(QByteArray::number(branch_));
+    json.append(",\"function\":").append(QByteArray::number(function_));
+    json.append(",\"node\":").append(QByteArray::number(node_));
+    json.append(",\"timeout\":").append(QByteArray::number(timeout_));
+    return json.append(",\"body\":").append(body_).append('}');
 }
 
-std::optional<TWireAnswer> TWireAnswer::Parse(const QByteArray& line) {
-    const QJsonObject answer = QJsonDocument::fromJson(line).object();
-    const auto id = WholeNumber(answer["id"]);
-    const auto code = WholeNumber(answer["code"]);
-    if (!id || !code || !IsBody(answer["body"])) return std::nullopt;
-    return TWireAnswer{*id, *code, QJsonDocument(answer["body"].toObject()).toJson(QJsonDocument::Compact)};
+std::optional<TWireAnswer> TWireAnswer::Parse(QByteArrayView line) {
+    TAnswerParts answer;
+    const auto document = json::Document(line, &answer);
+    if (!document || !json::IsObject(*document)) return std::nullopt;
+    const auto id = WholeNumber(answer.Id);
+    const auto code = WholeNumber(answer.Code);
+    if (!id || !code || !answer.HasBody()) return std::nullopt;
+    return TWireAnswer{*id, *code, json::IsObject(answer.Body) ? answer.Body.toByteArray() : QByteArray("{}")};
 }
 
 QByteArray TWireAnswer::Reply() const {
-    return QByteArray::number(Code) + '\n' + Body;
+    QByteArray reply;
+    reply.reserve(Body.size() + 12);
+    return reply.append(QByteArray::number(Code)).append('\n').append(Body);
 }
 
 bool TReplyReader::Open(const QByteArray& reply) {

@@ -1,9 +1,10 @@
 #pragma once
 
-#include <QHash>
-#include <QJsonArray>
+#include <QByteArray>
+#include <QVariant>
 
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "host/Comm.h"
@@ -21,21 +22,29 @@ public:
     void Next() override { MoveTo(index_ + 1); }
     bool Eof() const override { return index_ >= std::ssize(rows_); }
     int FieldCount() const override { return static_cast<int>(fields_.size()); }
-    QString FieldName(int index) const override { return fields_.at(index)[0].toString(); }
+    QString FieldName(int index) const override;
     QVariant FieldByName(const QString& name) const override;
 
 private:
     friend class TJsonBodyPacker;
 
-    void MoveTo(qsizetype index);
+    struct TDeclared {
+        QByteArrayView Name;  ///< in body_; null when the declaration has none
+        bool PlainName;
+        char Type;
+        int Size;
+    };
 
-    QJsonArray fields_;
-    /// Each row as compact JSON, parsed when the reader stands on it: a parsed answer of many rows takes
-    /// several times the memory of its text.
-    std::vector<QByteArray> rows_;
-    QHash<QString, qsizetype> columns_;
+    void MoveTo(qsizetype index);
+    static bool IsNamed(const TDeclared& field, const QString& name);
+
+    /// The rows stay text, each read when the reader stands on it: a parsed answer of many rows takes several times
+    /// the memory of its text.
+    QByteArray body_;
+    std::vector<TDeclared> fields_;
+    std::vector<QByteArrayView> rows_;  ///< in body_
     qsizetype index_ = 0;
-    QJsonArray row_;
+    std::vector<QByteArrayView> row_;  ///< the values of the current row
 };
 
 class TJsonBodyPacker : public TBiz2Packer {
@@ -57,8 +66,8 @@ private:
         char Type;
         int Size = 0;
 
-        void WriteDeclaration(QByteArray& json) const;
-        void WriteValue(QByteArray& json, const QVariant& value) const;
+        void WriteDeclaration(std::string& json) const;
+        void WriteValue(std::string& json, const QVariant& value) const;
     };
 
     std::vector<TField> fields_;
@@ -91,7 +100,7 @@ struct TWireAnswer {
     QByteArray Body;
 
     /// Empty for a line that is no answer.
-    static std::optional<TWireAnswer> Parse(const QByteArray& line);
+    static std::optional<TWireAnswer> Parse(QByteArrayView line);
 
     /// What a connection hands to TReplyReader: the return code, a line feed and the body.
     QByteArray Reply() const;

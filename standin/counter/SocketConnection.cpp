@@ -70,7 +70,11 @@ void TSocketConnection::Disconnect() {
 int TSocketConnection::Send(const QByteArray& envelope, int timeout) {
     if (!Connect()) return -1;
     const int id = ++lastId_;
-    if (!Write("{\"id\":" + QByteArray::number(id) + ',' + envelope.mid(1) + '\n', QDeadlineTimer(timeout))) {
+    const QByteArrayView rest = envelope.isEmpty() ? QByteArrayView() : QByteArrayView(envelope).sliced(1);
+    QByteArray line;
+    line.reserve(rest.size() + 16);
+    line.append("{\"id\":").append(QByteArray::number(id)).append(',').append(rest).append('\n');
+    if (!Write(line, QDeadlineTimer(timeout))) {
         Disconnect();  // half a line must not be taken for the beginning of the next request
         return Fail({enConnectionLost, "后台未接收请求"});
     }
@@ -116,17 +120,17 @@ bool TSocketConnection::Read(QDeadlineTimer deadline, TOutcome* reading) {
 
     qsizetype searchFrom = unfinishedLine_.size();
     unfinishedLine_.append(bytes.data(), count);
-    for (qsizetype end = 0; (end = unfinishedLine_.indexOf('\n', searchFrom)) >= 0; searchFrom = 0) {
-        const QByteArray line = unfinishedLine_.left(end);
-        unfinishedLine_.remove(0, end + 1);
-        if (unfinishedLine_.isEmpty()) unfinishedLine_.clear();  // gives back what a long answer took
-        const auto answer = TWireAnswer::Parse(line);
+    qsizetype begin = 0;
+    for (qsizetype end = 0; (end = unfinishedLine_.indexOf('\n', searchFrom)) >= 0; searchFrom = begin = end + 1) {
+        const auto answer = TWireAnswer::Parse(QByteArrayView(unfinishedLine_).sliced(begin, end - begin));
         if (!answer) {
             if (reading && reading->IsPending()) reading->Error = {enNoAnswer, "后台的应答无法解析"};
         } else if (const auto found = awaited_.find(answer->Id); found != awaited_.end() && found->second.IsPending()) {
             found->second.Reply = answer->Reply();
         }
     }
+    unfinishedLine_.remove(0, begin);
+    if (unfinishedLine_.isEmpty()) unfinishedLine_.clear();  // gives back what a long answer took
     return true;
 }
 

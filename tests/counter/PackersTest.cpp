@@ -41,6 +41,18 @@ TEST(Packers, ReadingWhatAnAnswerLacksIsAnError) {
     EXPECT_THROW(reader.FieldByName("a"), std::runtime_error);
 }
 
+TEST(Packers, AFieldIsFoundByItsNameHoweverTheAnswerWritesIt) {
+    TJsonBodyReader reader;
+    reader.Open(R"({"fields":[["\u0061","I"],["申","S",4],[7,"I"],["b"],["a","I"]],"rows":[[1,"x",2,"y",3]]})");
+    EXPECT_EQ(reader.FieldName(0), "a");
+    EXPECT_EQ(reader.FieldName(1), "申");
+    EXPECT_EQ(reader.FieldByName("a"), 1);  // the first of that name
+    EXPECT_EQ(reader.FieldByName("申"), "x");
+    EXPECT_EQ(reader.FieldByName(""), 2);  // a name that is no text
+    EXPECT_EQ(reader.FieldByName("b"), "y");
+    EXPECT_THROW(reader.FieldByName("ab"), std::runtime_error);
+}
+
 TEST(Packers, EveryRowReadsBackAsItCame) {
     TJsonBodyReader reader;
     reader.Open(R"({"fields":[["v","S",9]],"rows":[[9007199254740993],[0.1234567890123456],["a\"b\\申\n"],[null],7]})");
