@@ -116,9 +116,13 @@ void TApplyForm::SetTerm(const QString& term) {
     controls_.edtApplyTerm->setText(controls_.edtApplyTerm->isHidden() ? QString() : term);
 }
 
-void TApplyForm::ForgetSecurity() {
+void TApplyForm::UncheckSecurity() {
     RefStock.reset();
     controls_.StockCode->Invalidate();
+}
+
+void TApplyForm::ForgetSecurity() {
+    UncheckSecurity();
     controls_.edtstockname->clear();
 }
 

@@ -87,6 +87,8 @@ protected:
     void SettleStockCode();
     /// The security check of the entry panel, for the code and exchange that SettleStockCode left in the edit.
     bool CheckSecurity(QChar mode);
+    /// The code and its name stay, as not yet checked: the next check runs again.
+    void UncheckSecurity();
     void ForgetSecurity();
     /// Sends 215665, and fills `SrcGroups` and the combo.
     void LoadSrcGroups(const TBusiField& criteria, TZr08ComboBox& combo, bool withProperty);

@@ -70,9 +70,8 @@ void TfrmVexaNegoApply::hcmbfinancetypeChange() {
         ui_->HcmbExchtype->ChooseNone();
         HcmbExchtypeChange();
     } else {
-        // A typed code stays with its name, but as not yet checked: 确定 checks it again for this finance type.
-        RefStock.reset();
-        ui_->hedstockcode->Invalidate();
+        // A typed code stays with its name, and 确定 checks it again for this finance type.
+        UncheckSecurity();
         ForgetMaximum();
         ClearEntriesAfterSecurity();
     }
