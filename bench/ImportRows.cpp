@@ -57,10 +57,10 @@ double SecondsOf(const std::function<void()>& work) {
     return static_cast<double>(timer.nsecsElapsed()) / 1e9;
 }
 
-/// The import and its save, in a new window each time.
 /// The requests as the window sends them, so that the bare client can send them again.
 using TRequests = std::vector<std::pair<QByteArray, int>>;
 
+/// The import and its save, in a new window each time.
 double ImportSeconds(TCounterWindow& counter, TRequests& sent, TOperator& clerk, int rows) {
     TLayoutForm& layout = OpenWindow(counter, kBidMenuId);
     const QWidget& window = layout.GetBizForm(0)->GetForm();
