@@ -12,7 +12,7 @@ namespace vexa {
 
 /// A variable that an answer field is read into. A character takes the text's first, or character 0.
 struct TAnswerField {
-    const char* Name;
+    QString Name;
     std::variant<QString*, QChar*, int*, qint64*, double*> Target;
     int Width = 0;  ///< the GBK bytes that a text is cut to; 0 for no limit
 };
@@ -20,9 +20,10 @@ struct TAnswerField {
 using TAnswerFields = std::vector<TAnswerField>;
 
 /// The member of `record` that is named like its answer field; a width may follow.
-#define FIELD(record, name, ...)                        \
-    ::vexa::TAnswerField {                              \
-#name, &(record).name __VA_OPT__(, __VA_ARGS__) \
+/// Its name is a QString literal, so that reading by it converts nothing.
+#define FIELD(record, name, ...)                                        \
+    ::vexa::TAnswerField {                                              \
+        QStringLiteral(#name), &(record).name __VA_OPT__(, __VA_ARGS__) \
     }
 
 /// The answer that a window's last request left in its reader. Reading a field that it lacks, or one that does not

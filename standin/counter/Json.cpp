@@ -8,14 +8,22 @@
 #include <array>
 #include <cmath>
 #include <cstdint>
+#include <utility>
 
 namespace vexa::json {
 namespace {
 
 constexpr int kMaxDepth = 1024;  // as deep as Qt's parser goes
 
+/// Space as JSON knows it: blank, tab, line feed and carriage return.
+constexpr auto kSpace = [] {
+    std::array<bool, 256> space{};
+    for (const char c : {' ', '\t', '\n', '\r'}) space[static_cast<unsigned char>(c)] = true;
+    return space;
+}();
+
 bool IsSpace(char c) {
-    return c == ' ' || c == '\t' || c == '\n' || c == '\r';
+    return kSpace[static_cast<unsigned char>(c)];
 }
 
 bool IsDigit(char c) {
@@ -48,8 +56,8 @@ public:
         while (p_ < end_ && IsSpace(*p_)) ++p_;
     }
 
+    /// A value that begins here, after any space.
     bool Value(int depth, TVisitor* visitor) {
-        SkipSpace();
         if (p_ == end_) return false;
         switch (*p_) {
         case '{':
@@ -78,14 +86,13 @@ private:
         for (;;) {
             QByteArrayView key;
             if (close == '}') {
-                SkipSpace();
                 const char* keyBegin = p_;
                 if (p_ == end_ || *p_ != '"' || !String()) return false;
                 key = QByteArrayView(keyBegin, p_);
                 SkipSpace();
                 if (p_ == end_ || *p_++ != ':') return false;
+                SkipSpace();
             }
-            SkipSpace();
             const char* begin = p_;
             if (!Value(depth + 1, visitor ? visitor->Enter(key) : nullptr)) return false;
             if (visitor) visitor->Leave(key, QByteArrayView(begin, p_));
@@ -94,6 +101,7 @@ private:
             const char next = *p_++;
             if (next == close) return true;
             if (next != ',') return false;
+            SkipSpace();
         }
     }
 
@@ -179,9 +187,14 @@ private:
     const char* end_;
 };
 
+// Most texts are short: a loop of our own finds a backslash sooner than a call.
+bool HasEscape(QByteArrayView inner) {
+    return std::ranges::find(inner, '\\') != inner.end();
+}
+
 QString DecodeString(QByteArrayView value) {
     const QByteArrayView inner = value.sliced(1, value.size() - 2);
-    if (!inner.contains('\\')) return QString::fromUtf8(inner);
+    if (!HasEscape(inner)) return QString::fromUtf8(inner);
 
     QString text;
     text.reserve(inner.size());
@@ -226,6 +239,7 @@ QString DecodeString(QByteArrayView value) {
 }
 
 QVariant NumberOf(QByteArrayView number) {
+    if (const auto whole = ShortWhole(number)) return *whole;
     bool ok = false;
     if (!number.contains('.') && !number.contains('e') && !number.contains('E')) {
         const qlonglong whole = number.toLongLong(&ok);
@@ -305,9 +319,21 @@ const char* SkipValue(const char* value) {
     return p;
 }
 
+std::optional<qlonglong> ShortWhole(QByteArrayView number) {
+    const bool negative = number.startsWith('-');
+    const QByteArrayView digits = negative ? number.sliced(1) : number;
+    if (digits.isEmpty() || digits.size() > 18) return std::nullopt;
+    qlonglong whole = 0;
+    for (const char c : digits) {
+        if (!IsDigit(c)) return std::nullopt;
+        whole = whole * 10 + (c - '0');
+    }
+    return negative ? -whole : whole;
+}
+
 bool KeyIs(QByteArrayView key, QLatin1StringView name) {
     const QByteArrayView inner = key.sliced(1, key.size() - 2);
-    if (!inner.contains('\\')) return inner == QByteArrayView(name.data(), name.size());
+    if (!HasEscape(inner)) return inner == QByteArrayView(name.data(), name.size());
     return DecodeString(key) == name;
 }
 
@@ -348,7 +374,7 @@ QString ToString(QByteArrayView value, const QString& other) {
 
 int ToInt(QByteArrayView value) {
     if (value.isEmpty() || value.front() == '"' || value.front() == '[' || value.front() == '{') return 0;
-    if (value.size() <= 9 && std::ranges::all_of(value, IsDigit)) return value.toInt();
+    if (const auto whole = ShortWhole(value)) return std::in_range<int>(*whole) ? static_cast<int>(*whole) : 0;
     const QVariant number = ToVariant(value);
     if (number.typeId() != QMetaType::LongLong) return 0;
     const qlonglong whole = number.toLongLong();

@@ -76,6 +76,9 @@ bool IsPlainString(QByteArrayView value);
 /// Whether a checked string says `text`.
 bool TextIs(QByteArrayView value, QStringView text);
 
+/// A checked number of at most 18 digits, without point or exponent, as the whole number that it is.
+std::optional<qlonglong> ShortWhole(QByteArrayView number);
+
 /// As QJsonValue::toVariant gives a checked value: a whole number that fits as a qlonglong, JSON's null as nullptr.
 QVariant ToVariant(QByteArrayView value);
 /// As QJsonValue::toString: the text of a string, `other` for any other value.

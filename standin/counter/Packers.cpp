@@ -31,14 +31,19 @@ void WriteByte(std::string& json, char byte) {
     }
 }
 
-// A text ends before its first character 0. Most are plain ASCII, and are copied as they stand.
+// A text ends before its first character 0. Most are plain ASCII, and are copied as they stand, in one pass.
 void WriteText(std::string& json, const QString& text) {
     json += '"';
-    const bool plain =
-        std::ranges::none_of(text, [](QChar c) { return c.unicode() >= 0x80 || NeedsEscape(c.unicode()); });
-    if (plain) {
-        for (const QChar c : text) json += static_cast<char>(c.unicode());
-    } else {
+    const size_t begin = json.size();
+    json.resize(begin + static_cast<size_t>(text.size()));
+    char* out = json.data() + begin;
+    bool plain = true;
+    for (const QChar c : text) {
+        plain = plain && c.unicode() < 0x80 && !NeedsEscape(c.unicode());
+        *out++ = static_cast<char>(c.unicode());
+    }
+    if (!plain) {
+        json.resize(begin);
         for (const char byte : text.toUtf8()) {
             if (byte == '\0') break;
             WriteByte(json, byte);
@@ -64,35 +69,35 @@ void WriteArray(std::string& json, size_t count, Write writeItem) {
 }
 
 std::optional<int> WholeNumber(QByteArrayView value) {
+    if (const auto whole = json::ShortWhole(value)) {
+        return std::in_range<int>(*whole) ? std::optional(static_cast<int>(*whole)) : std::nullopt;
+    }
     return TryStrToInt(VarToStr(value.isNull() ? QVariant() : json::ToVariant(value)));
 }
 
 /// The "fields" or "rows" of a body, gathered as the body is checked.
 class TTable : public json::TVisitor {
 public:
-    /// What is kept of each item: nothing, its text, or also the texts of its first three values.
-    enum TKeep { kNothing, kItems, kItemsAndParts };
-
-    explicit TTable(TKeep keep) : keep_(keep) {}
+    /// Keeps each item in `items`, and the texts of its first three values in `parts`, where they are given.
+    explicit TTable(std::vector<QByteArrayView>* items = nullptr, std::vector<TValueParts>* parts = nullptr)
+        : items_(items), parts_(parts) {}
 
     QByteArrayView Text;  ///< null while the body has none
-    std::vector<QByteArrayView> Items;
-    std::vector<std::array<QByteArrayView, 3>> Parts;  ///< null where an item has no such value, or is no array
 
     void Begin() {
-        Items.clear();
-        Parts.clear();
+        if (items_) items_->clear();
+        if (parts_) parts_->clear();
         itemsAreArrays_ = true;
     }
     TVisitor* Enter(QByteArrayView /*key*/) override {
-        if (keep_ != kItemsAndParts) return nullptr;
-        parts_.Begin();
-        return &parts_;
+        if (!parts_) return nullptr;
+        first_.Begin();
+        return &first_;
     }
     void Leave(QByteArrayView /*key*/, QByteArrayView item) override {
         const bool isArray = json::IsArray(item);
-        if (keep_ != kNothing) Items.push_back(item);
-        if (keep_ == kItemsAndParts) Parts.push_back(isArray ? parts_.First : std::array<QByteArrayView, 3>());
+        if (items_) items_->push_back(item);
+        if (parts_) parts_->push_back(isArray ? first_.First : TValueParts());
         itemsAreArrays_ = itemsAreArrays_ && isArray;
     }
     /// Absent, or an array of arrays.
@@ -101,7 +106,7 @@ public:
 private:
     class TFirstThree : public json::TVisitor {
     public:
-        std::array<QByteArrayView, 3> First;
+        TValueParts First;
 
         void Begin() {
             First = {};
@@ -115,15 +120,19 @@ private:
         qsizetype count_ = 0;
     };
 
-    TKeep keep_;
-    TFirstThree parts_;
+    std::vector<QByteArrayView>* items_;
+    std::vector<TValueParts>* parts_;
+    TFirstThree first_;
     bool itemsAreArrays_ = true;
 };
 
 /// The last "fields" and "rows" of a body, as a parser that keeps one value a name gives them.
 class TBodyParts : public json::TVisitor {
 public:
-    TBodyParts(TTable::TKeep fields, TTable::TKeep rows) : Fields(fields), Rows(rows) {}
+    /// Keeps the first three values of each declared field in `declarations`, and each row in `rows`, where they
+    /// are given.
+    explicit TBodyParts(std::vector<TValueParts>* declarations = nullptr, std::vector<QByteArrayView>* rows = nullptr)
+        : Fields(nullptr, declarations), Rows(rows) {}
 
     TTable Fields;
     TTable Rows;
@@ -156,7 +165,7 @@ public:
     QByteArrayView Id;
     QByteArrayView Code;
     QByteArrayView Body;
-    TBodyParts BodyParts{TTable::kNothing, TTable::kNothing};
+    TBodyParts BodyParts;
 
     TVisitor* Enter(QByteArrayView key) override {
         if (key.isNull() || !json::KeyIs(key, "body"_L1)) return nullptr;
@@ -195,18 +204,17 @@ void SplitArray(QByteArrayView value, std::vector<QByteArrayView>& items) {
 void TJsonBodyReader::Open(const QByteArray& body) {
     body_ = body;
     fields_.clear();
+    declarations_.clear();
     rows_.clear();
-    TBodyParts parts(TTable::kItemsAndParts, TTable::kItems);
+    TBodyParts parts(&declarations_, &rows_);
     const auto document = json::Document(body_, &parts);
-    if (document && json::IsObject(*document)) {
-        if (json::IsArray(parts.Fields.Text)) {
-            for (const auto& [name, type, size] : parts.Fields.Parts) {
-                fields_.push_back(
-                    {name, json::IsPlainString(name), TypeOf(type), size.isNull() ? 0 : json::ToInt(size)});
-            }
+    const bool isObject = document && json::IsObject(*document);
+    if (isObject && json::IsArray(parts.Fields.Text)) {
+        for (const auto& [name, type, size] : declarations_) {
+            fields_.push_back({name, json::IsPlainString(name), TypeOf(type), size.isNull() ? 0 : json::ToInt(size)});
         }
-        if (json::IsArray(parts.Rows.Text)) rows_ = std::move(parts.Rows.Items);
     }
+    if (!isObject || !json::IsArray(parts.Rows.Text)) rows_.clear();
     First();
 }
 
@@ -227,7 +235,9 @@ void TJsonBodyReader::MoveTo(qsizetype index) {
 // A name that is no text reads as the empty one.
 bool TJsonBodyReader::IsNamed(const TDeclared& field, const QString& name) {
     if (field.PlainName) {
-        return field.Name.size() - 2 == name.size() && QLatin1StringView(field.Name.sliced(1, name.size())) == name;
+        return field.Name.size() - 2 == name.size() &&
+               std::ranges::equal(name, field.Name.sliced(1, name.size()),
+                                  [](QChar c, char byte) { return c.unicode() == static_cast<unsigned char>(byte); });
     }
     return json::IsString(field.Name) ? json::TextIs(field.Name, name) : name.isEmpty();
 }
@@ -248,7 +258,7 @@ void TJsonBodyPacker::BeginPack() {
 
 void TJsonBodyPacker::SetValue(const QString& name, const QVariant& value) {
     QVariantList& row = rows_.back();
-    row.resize(std::ssize(fields_));
+    if (row.size() != std::ssize(fields_)) row.resize(std::ssize(fields_));
     bool declared = false;
     for (qsizetype i = 0; i < row.size(); ++i) {
         if (fields_[i].Name != name) continue;

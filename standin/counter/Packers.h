@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QVariant>
 
+#include <array>
 #include <optional>
 #include <string>
 #include <vector>
@@ -12,6 +13,9 @@
 // The counter's packers and readers. Bodies and envelopes are JSON, as on the wire.
 
 namespace vexa {
+
+/// The texts of the first three values of an array, null where it has fewer.
+using TValueParts = std::array<QByteArrayView, 3>;
 
 class TJsonBodyReader : public TBiz2Unpacker {
 public:
@@ -41,6 +45,7 @@ private:
     /// The rows stay text, each read when the reader stands on it: a parsed answer of many rows takes several times
     /// the memory of its text.
     QByteArray body_;
+    std::vector<TValueParts> declarations_;  ///< in body_, as the body has them
     std::vector<TDeclared> fields_;
     std::vector<QByteArrayView> rows_;  ///< in body_
     qsizetype index_ = 0;
