@@ -37,12 +37,13 @@ void WriteText(std::string& json, const QString& text) {
     const size_t begin = json.size();
     json.resize(begin + static_cast<size_t>(text.size()));
     char* out = json.data() + begin;
-    bool plain = true;
+    unsigned plain = 1;
     for (const QChar c : text) {
-        plain = plain && c.unicode() < 0x80 && !NeedsEscape(c.unicode());
-        *out++ = static_cast<char>(c.unicode());
+        const char16_t unit = c.unicode();
+        plain &= static_cast<unsigned>(unit - 0x20u < 0x60u && unit != u'"' && unit != u'\\');  // printable ASCII
+        *out++ = static_cast<char>(unit);
     }
-    if (!plain) {
+    if (plain == 0) {
         json.resize(begin);
         for (const char byte : text.toUtf8()) {
             if (byte == '\0') break;
@@ -215,12 +216,15 @@ void TJsonBodyReader::Open(const QByteArray& body) {
         }
     }
     if (!isObject || !json::IsArray(parts.Rows.Text)) rows_.clear();
+    names_.assign(fields_.size(), std::nullopt);
     First();
 }
 
 QString TJsonBodyReader::FieldName(int index) const {
     if (index < 0 || index >= FieldCount() || fields_[index].Name.isNull()) return {};
-    return json::ToString(fields_[index].Name);
+    std::optional<QString>& name = names_[index];
+    if (!name) name = json::ToString(fields_[index].Name);
+    return *name;
 }
 
 void TJsonBodyReader::MoveTo(qsizetype index) {
@@ -259,9 +263,10 @@ void TJsonBodyPacker::BeginPack() {
 void TJsonBodyPacker::SetValue(const QString& name, const QVariant& value) {
     QVariantList& row = rows_.back();
     if (row.size() != std::ssize(fields_)) row.resize(std::ssize(fields_));
+    const quint64 key = KeyOf(name);
     bool declared = false;
     for (qsizetype i = 0; i < row.size(); ++i) {
-        if (fields_[i].Name != name) continue;
+        if (fields_[i].NameKey != key || fields_[i].Name != name) continue;
         row[i] = value;
         declared = true;
     }
@@ -281,7 +286,7 @@ void TJsonBodyPacker::TField::WriteDeclaration(std::string& json) const {
 
 void TJsonBodyPacker::TField::WriteValue(std::string& json, const QVariant& value) const {
     if (Type == 'I') {
-        WriteNumber(json, VarToInt(value));
+        WriteNumber(json, value.typeId() == QMetaType::Int ? value.toInt() : VarToInt(value));  // mostly an int
     } else if (Type == 'F') {
         const QByteArray number = FloatToStr(RoundTo(VarToFloat(value), Size)).toLatin1();
         json.append(number.data(), number.size());
@@ -312,7 +317,7 @@ void TJsonBodyPacker::CopyFrom(const TBiz2Unpacker& body) {
     const auto& reader = dynamic_cast<const TJsonBodyReader&>(body);
     fields_.clear();
     for (int i = 0; i < reader.FieldCount(); ++i) {
-        fields_.push_back({reader.FieldName(i), reader.fields_[i].Type, reader.fields_[i].Size});
+        Declare(reader.FieldName(i), reader.fields_[i].Type, reader.fields_[i].Size);
     }
     rows_.clear();
     std::vector<QByteArrayView> items;

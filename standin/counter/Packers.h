@@ -47,7 +47,8 @@ private:
     QByteArray body_;
     std::vector<TValueParts> declarations_;  ///< in body_, as the body has them
     std::vector<TDeclared> fields_;
-    std::vector<QByteArrayView> rows_;  ///< in body_
+    mutable std::vector<std::optional<QString>> names_;  ///< of the fields, each once it has been asked for
+    std::vector<QByteArrayView> rows_;                   ///< in body_
     qsizetype index_ = 0;
     std::vector<QByteArrayView> row_;  ///< the values of the current row
 };
@@ -55,10 +56,10 @@ private:
 class TJsonBodyPacker : public TBiz2Packer {
 public:
     void BeginPack() override;
-    void AddInteger(const QString& name) override { fields_.push_back({name, 'I'}); }
-    void AddFloat(const QString& name, int scale) override { fields_.push_back({name, 'F', scale}); }
-    void AddString(const QString& name, int width) override { fields_.push_back({name, 'S', width}); }
-    void AddRaw(const QString& name, int size) override { fields_.push_back({name, 'R', size}); }
+    void AddInteger(const QString& name) override { Declare(name, 'I', 0); }
+    void AddFloat(const QString& name, int scale) override { Declare(name, 'F', scale); }
+    void AddString(const QString& name, int width) override { Declare(name, 'S', width); }
+    void AddRaw(const QString& name, int size) override { Declare(name, 'R', size); }
     void SetValue(const QString& name, const QVariant& value) override;
     void NextRow() override { rows_.emplace_back(); }
     void EndPack() override;
@@ -68,12 +69,22 @@ public:
 private:
     struct TField {
         QString Name;
+        quint64 NameKey;  ///< tells most names apart without a look at their texts
         char Type;
-        int Size = 0;
+        int Size;
 
         void WriteDeclaration(std::string& json) const;
         void WriteValue(std::string& json, const QVariant& value) const;
     };
+
+    /// The length of a name and its last two characters.
+    static quint64 KeyOf(const QString& name) {
+        const auto unit = [&](qsizetype fromEnd) {
+            return quint64{name.size() >= fromEnd ? name.at(name.size() - fromEnd).unicode() : 0u};
+        };
+        return quint64(name.size()) << 32 | unit(2) << 16 | unit(1);
+    }
+    void Declare(const QString& name, char type, int size) { fields_.push_back({name, KeyOf(name), type, size}); }
 
     std::vector<TField> fields_;
     std::vector<QVariantList> rows_{1};

@@ -31,6 +31,18 @@ TEST(Packers, ABodyIsWrittenAsTheWireDemands) {
     EXPECT_EQ(QString(packer.Buffer()), QString(expected));
 }
 
+// Plain ASCII takes a shorter way than the text above; it must end alike.
+TEST(Packers, APlainTextEndsBeforeItsFirstCharacterZero) {
+    TJsonBodyPacker packer;
+    packer.BeginPack();
+    packer.AddString("code", 6);
+    packer.AddString("name", 8);
+    packer.SetValue("code", QString("60") + QChar() + "0001");
+    packer.SetValue("name", QString(QChar()));
+    packer.EndPack();
+    EXPECT_EQ(QString(packer.Buffer()), R"({"fields":[["code","S",6],["name","S",8]],"rows":[["60",""]]})");
+}
+
 TEST(Packers, ReadingWhatAnAnswerLacksIsAnError) {
     TJsonBodyReader reader;
     reader.Open(R"({"fields":[["a","I"],["b","I"]],"rows":[[1]]})");
