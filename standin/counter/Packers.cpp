@@ -166,7 +166,9 @@ public:
     QByteArrayView Id;
     QByteArrayView Code;
     QByteArrayView Body;
-    TBodyParts BodyParts;
+    TBodyParts& BodyParts;
+
+    explicit TAnswerParts(TBodyParts& bodyParts) : BodyParts(bodyParts) {}
 
     TVisitor* Enter(QByteArrayView key) override {
         if (key.isNull() || !json::KeyIs(key, "body"_L1)) return nullptr;
@@ -194,6 +196,47 @@ char TypeOf(QByteArrayView type) {
     return text.isEmpty() ? '\0' : text.at(0).toLatin1();
 }
 
+/// The layout of the last body that was checked whole, alone or in its answer line. A window opens each answer's body
+/// as soon as it has come, which then need not be read a second time; any other body is read as it is opened.
+TBodyLayout& LastLayout() {
+    thread_local TBodyLayout layout;
+    return layout;
+}
+
+/// What a check of a body gathers, kept from one check to the next so that it seldom allocates.
+struct TGathered {
+    std::vector<TValueParts> Declarations;
+    std::vector<QByteArrayView> Rows;
+    TBodyParts Parts{&Declarations, &Rows};
+
+    static TGathered& Reused() {
+        thread_local TGathered gathered;
+        gathered.Parts.Reset();
+        return gathered;
+    }
+};
+
+/// Lays out `text`, a copy of the checked body `from` that `gathered` was gathered from.
+void LayOut(TBodyLayout& layout, const QByteArray& text, QByteArrayView from, bool isObject,
+            const TGathered& gathered) {
+    const auto moved = [&](QByteArrayView view) {
+        return view.isNull() ? view : QByteArrayView(text.data() + (view.data() - from.data()), view.size());
+    };
+    layout.Text = text;
+    layout.Fields.clear();
+    layout.Rows.clear();
+    if (!isObject) return;
+    if (json::IsArray(gathered.Parts.Fields.Text)) {
+        for (const auto& [name, type, size] : gathered.Declarations) {
+            layout.Fields.push_back(
+                {moved(name), json::IsPlainString(name), TypeOf(type), size.isNull() ? 0 : json::ToInt(size)});
+        }
+    }
+    if (json::IsArray(gathered.Parts.Rows.Text)) {
+        for (const QByteArrayView row : gathered.Rows) layout.Rows.push_back(moved(row));
+    }
+}
+
 /// The items of an array, none of any other value.
 void SplitArray(QByteArrayView value, std::vector<QByteArrayView>& items) {
     items.clear();
@@ -203,27 +246,21 @@ void SplitArray(QByteArrayView value, std::vector<QByteArrayView>& items) {
 }  // namespace
 
 void TJsonBodyReader::Open(const QByteArray& body) {
-    body_ = body;
-    fields_.clear();
-    declarations_.clear();
-    rows_.clear();
-    TBodyParts parts(&declarations_, &rows_);
-    const auto document = json::Document(body_, &parts);
-    const bool isObject = document && json::IsObject(*document);
-    if (isObject && json::IsArray(parts.Fields.Text)) {
-        for (const auto& [name, type, size] : declarations_) {
-            fields_.push_back({name, json::IsPlainString(name), TypeOf(type), size.isNull() ? 0 : json::ToInt(size)});
-        }
+    TBodyLayout& checked = LastLayout();
+    if (body != checked.Text) {
+        TGathered& gathered = TGathered::Reused();
+        const auto document = json::Document(body, &gathered.Parts);
+        LayOut(checked, body, body, document && json::IsObject(*document), gathered);
     }
-    if (!isObject || !json::IsArray(parts.Rows.Text)) rows_.clear();
-    names_.assign(fields_.size(), std::nullopt);
+    body_ = checked;
+    names_.assign(body_.Fields.size(), std::nullopt);
     First();
 }
 
 QString TJsonBodyReader::FieldName(int index) const {
-    if (index < 0 || index >= FieldCount() || fields_[index].Name.isNull()) return {};
+    if (index < 0 || index >= FieldCount() || body_.Fields[index].Name.isNull()) return {};
     std::optional<QString>& name = names_[index];
-    if (!name) name = json::ToString(fields_[index].Name);
+    if (!name) name = json::ToString(body_.Fields[index].Name);
     return *name;
 }
 
@@ -232,12 +269,12 @@ void TJsonBodyReader::MoveTo(qsizetype index) {
     if (Eof()) {
         row_.clear();
     } else {
-        SplitArray(rows_[index], row_);
+        SplitArray(body_.Rows[index], row_);
     }
 }
 
 // A name that is no text reads as the empty one.
-bool TJsonBodyReader::IsNamed(const TDeclared& field, const QString& name) {
+bool TJsonBodyReader::IsNamed(const TDeclaredField& field, const QString& name) {
     if (field.PlainName) {
         return field.Name.size() - 2 == name.size() &&
                std::ranges::equal(name, field.Name.sliced(1, name.size()),
@@ -248,9 +285,9 @@ bool TJsonBodyReader::IsNamed(const TDeclared& field, const QString& name) {
 
 QVariant TJsonBodyReader::FieldByName(const QString& name) const {
     const auto field =
-        std::ranges::find_if(fields_, [&](const TDeclared& declared) { return IsNamed(declared, name); });
-    const auto column = field - fields_.begin();
-    if (field == fields_.end() || column >= std::ssize(row_)) throw EFailure("应答中没有字段" + name);
+        std::ranges::find_if(body_.Fields, [&](const TDeclaredField& declared) { return IsNamed(declared, name); });
+    const auto column = field - body_.Fields.begin();
+    if (field == body_.Fields.end() || column >= std::ssize(row_)) throw EFailure("应答中没有字段" + name);
     return json::ToVariant(row_[column]);
 }
 
@@ -317,11 +354,11 @@ void TJsonBodyPacker::CopyFrom(const TBiz2Unpacker& body) {
     const auto& reader = dynamic_cast<const TJsonBodyReader&>(body);
     fields_.clear();
     for (int i = 0; i < reader.FieldCount(); ++i) {
-        Declare(reader.FieldName(i), reader.fields_[i].Type, reader.fields_[i].Size);
+        Declare(reader.FieldName(i), reader.body_.Fields[i].Type, reader.body_.Fields[i].Size);
     }
     rows_.clear();
     std::vector<QByteArrayView> items;
-    for (const QByteArrayView row : reader.rows_) {
+    for (const QByteArrayView row : reader.body_.Rows) {
         SplitArray(row, items);
         QVariantList& values = rows_.emplace_back();
         values.reserve(std::ssize(items));
@@ -345,13 +382,17 @@ QByteArray TJsonEnvelopePacker::Buffer() const {
 }
 
 std::optional<TWireAnswer> TWireAnswer::Parse(QByteArrayView line) {
-    TAnswerParts answer;
+    TGathered& body = TGathered::Reused();
+    TAnswerParts answer(body.Parts);
     const auto document = json::Document(line, &answer);
     if (!document || !json::IsObject(*document)) return std::nullopt;
     const auto id = WholeNumber(answer.Id);
     const auto code = WholeNumber(answer.Code);
     if (!id || !code || !answer.HasBody()) return std::nullopt;
-    return TWireAnswer{*id, *code, json::IsObject(answer.Body) ? answer.Body.toByteArray() : QByteArray("{}")};
+    const bool isObject = json::IsObject(answer.Body);
+    TWireAnswer parsed{*id, *code, isObject ? answer.Body.toByteArray() : QByteArray("{}")};
+    LayOut(LastLayout(), parsed.Body, answer.Body, isObject, body);
+    return parsed;
 }
 
 QByteArray TWireAnswer::Reply() const {

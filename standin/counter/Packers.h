@@ -17,38 +17,42 @@ namespace vexa {
 /// The texts of the first three values of an array, null where it has fewer.
 using TValueParts = std::array<QByteArrayView, 3>;
 
+/// A field that a body declares.
+struct TDeclaredField {
+    QByteArrayView Name;  ///< in the body; null when the declaration has none
+    bool PlainName;
+    char Type;
+    int Size;
+};
+
+/// A body with its fields and its rows as they stand in its text. The rows stay text, each read when a reader stands
+/// on it: a parsed answer of many rows takes several times the memory of its text.
+struct TBodyLayout {
+    QByteArray Text;
+    std::vector<TDeclaredField> Fields;
+    std::vector<QByteArrayView> Rows;  ///< in Text
+};
+
 class TJsonBodyReader : public TBiz2Unpacker {
 public:
     /// A body that cannot be read has no fields and no rows.
     void Open(const QByteArray& body) override;
-    int RecordCount() const override { return static_cast<int>(rows_.size()); }
+    int RecordCount() const override { return static_cast<int>(body_.Rows.size()); }
     void First() override { MoveTo(0); }
     void Next() override { MoveTo(index_ + 1); }
-    bool Eof() const override { return index_ >= std::ssize(rows_); }
-    int FieldCount() const override { return static_cast<int>(fields_.size()); }
+    bool Eof() const override { return index_ >= std::ssize(body_.Rows); }
+    int FieldCount() const override { return static_cast<int>(body_.Fields.size()); }
     QString FieldName(int index) const override;
     QVariant FieldByName(const QString& name) const override;
 
 private:
     friend class TJsonBodyPacker;
 
-    struct TDeclared {
-        QByteArrayView Name;  ///< in body_; null when the declaration has none
-        bool PlainName;
-        char Type;
-        int Size;
-    };
-
     void MoveTo(qsizetype index);
-    static bool IsNamed(const TDeclared& field, const QString& name);
+    static bool IsNamed(const TDeclaredField& field, const QString& name);
 
-    /// The rows stay text, each read when the reader stands on it: a parsed answer of many rows takes several times
-    /// the memory of its text.
-    QByteArray body_;
-    std::vector<TValueParts> declarations_;  ///< in body_, as the body has them
-    std::vector<TDeclared> fields_;
+    TBodyLayout body_;
     mutable std::vector<std::optional<QString>> names_;  ///< of the fields, each once it has been asked for
-    std::vector<QByteArrayView> rows_;                   ///< in body_
     qsizetype index_ = 0;
     std::vector<QByteArrayView> row_;  ///< the values of the current row
 };

@@ -43,6 +43,30 @@ TEST(Packers, APlainTextEndsBeforeItsFirstCharacterZero) {
     EXPECT_EQ(QString(packer.Buffer()), R"({"fields":[["code","S",6],["name","S",8]],"rows":[["60",""]]})");
 }
 
+// The body of the answer line checked last is read from what that check found; any other is read afresh.
+TEST(Packers, ABodyReadsAlikeWhetherItsAnswerLineWasCheckedLastOrNot) {
+    QByteArray line = R"({"id":7,"code":0,"body": {"fields":[["a","I"],["b","S",4]],"rows":[[1,"x"],[2,"y"]]}})";
+    const auto answer = TWireAnswer::Parse(line);
+    ASSERT_TRUE(answer);
+    line.fill('x');  // the connection's buffer goes on to the next line
+    const QByteArray other = R"({"fields":[["a","I"],["b","S",4]],"rows":[[3,"z"],[4,"w"]]})";
+    ASSERT_EQ(other.size(), answer->Body.size());
+
+    TJsonBodyReader reader;
+    const auto rows = [&](const QByteArray& body) {
+        reader.Open(body);
+        QStringList read;
+        for (; !reader.Eof(); reader.Next())
+            read << reader.FieldByName("a").toString() + reader.FieldByName("b").toString();
+        return read.join(' ');
+    };
+    EXPECT_EQ(rows(answer->Body), "1x 2y");
+    EXPECT_EQ(rows(other), "3z 4w");
+    EXPECT_EQ(rows(answer->Body), "1x 2y");
+    EXPECT_EQ(rows("{"), "");
+    EXPECT_EQ(reader.FieldCount(), 0);
+}
+
 TEST(Packers, ReadingWhatAnAnswerLacksIsAnError) {
     TJsonBodyReader reader;
     reader.Open(R"({"fields":[["a","I"],["b","I"]],"rows":[[1]]})");
