@@ -68,8 +68,8 @@ TFields TOperatorHeader::Standard() const {
             OpEntrustWay(),
             MenuId(),
             FunctionId(),
-            Int("branch_no", info_.BranchNo),
-            Str("audit_action", 1, "0")};
+            Int(QStringLiteral("branch_no"), info_.BranchNo),
+            Str(QStringLiteral("audit_action"), 1, QStringLiteral("0"))};
 }
 
 }  // namespace vexa

@@ -36,19 +36,19 @@ void Pack(TBiz2Packer& packer, const TFields& fields);
 void PackRows(TBiz2Packer& packer, const std::vector<TFields>& rows);
 
 /// The fields that name the operator. The back office expects them in another order, choice and width from function
-/// to function, so each request lists its own.
+/// to function, so each request lists its own. Nearly every request has them, so their names are QString literals.
 class TOperatorHeader {
 public:
     TOperatorHeader(const TRCommonInfo& info, int functionId) : info_(info), functionId_(functionId) {}
 
-    TRequestField OpBranchNo() const { return Int("op_branch_no", info_.BranchNo); }
-    TRequestField OperatorNo(int width = 18) const { return Str("operator_no", width, info_.OperCode); }
-    TRequestField UserType() const { return Str("user_type", 1, info_.LoginType); }
-    TRequestField OpPassword(int width) const { return Str("op_password", width, info_.Password); }
-    TRequestField OpStation(int width) const { return Str("op_station", width, info_.Mac); }
-    static TRequestField OpEntrustWay() { return Str("op_entrust_way", 1, "4"); }
-    TRequestField MenuId() const { return Int("menu_id", info_.MenuID); }
-    TRequestField FunctionId() const { return Int("function_id", functionId_); }
+    TRequestField OpBranchNo() const { return Int(QStringLiteral("op_branch_no"), info_.BranchNo); }
+    TRequestField OperatorNo(int width = 18) const { return Str(QStringLiteral("operator_no"), width, info_.OperCode); }
+    TRequestField UserType() const { return Str(QStringLiteral("user_type"), 1, info_.LoginType); }
+    TRequestField OpPassword(int width) const { return Str(QStringLiteral("op_password"), width, info_.Password); }
+    TRequestField OpStation(int width) const { return Str(QStringLiteral("op_station"), width, info_.Mac); }
+    static TRequestField OpEntrustWay() { return Str(QStringLiteral("op_entrust_way"), 1, QStringLiteral("4")); }
+    TRequestField MenuId() const { return Int(QStringLiteral("menu_id"), info_.MenuID); }
+    TRequestField FunctionId() const { return Int(QStringLiteral("function_id"), functionId_); }
 
     /// The ten fields that begin the catalogue's layouts and each row of a batch, with the operator's own branch.
     TFields Standard() const;
