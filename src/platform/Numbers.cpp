@@ -49,13 +49,15 @@ struct TDecimal {
         while (std::ssize(Digits) > Point && Digits.back() == '0') Digits.pop_back();
     }
 
-    QString Text(bool negative, bool grouped) const {
+    std::string Plain(bool negative, bool grouped) const {
         std::string text = Digits;
         if (std::ssize(text) > Point) text.insert(Point, 1, '.');
         for (int at = Point - 3; grouped && at > 0; at -= 3) text.insert(at, 1, ',');
         if (negative && Digits.find_first_not_of('0') != std::string::npos) text.insert(0, 1, '-');
-        return QString::fromStdString(text);
+        return text;
     }
+
+    QString Text(bool negative, bool grouped) const { return QString::fromStdString(Plain(negative, grouped)); }
 };
 
 [[noreturn]] void ThrowNoInteger(const QString& text) {
@@ -77,10 +79,14 @@ QString FloatToStr(double value) {
     return decimal.Text(value < 0, false);
 }
 
+// Requests round every amount and rate: the digits are read back without a detour through a QString.
 double RoundTo(double value, int decimals) {
     TDecimal decimal(value);
     decimal.Round(decimals);
-    return decimal.Text(value < 0, false).toDouble();
+    const std::string text = decimal.Plain(value < 0, false);
+    double rounded = 0;
+    std::from_chars(text.data(), text.data() + text.size(), rounded);
+    return rounded;
 }
 
 std::optional<int> TryStrToInt(const QString& text) {

@@ -39,6 +39,10 @@ TEST(Numbers, FormatFloatRoundsTheDecimalValueAwayFromZero) {
     };
     for (const auto& c : cases) EXPECT_EQ(FormatFloat(c.Format, c.Value), c.Text);
     EXPECT_EQ(RoundTo(0.123456785, 8), 0.12345679);
+    EXPECT_EQ(RoundTo(-2.675, 2), -2.68);
+    EXPECT_EQ(RoundTo(999.995, 2), 1000);
+    EXPECT_EQ(RoundTo(1000000.005, 2), 1000000.01);
+    EXPECT_EQ(RoundTo(1e17, 0), 1e17);
 }
 
 TEST(Numbers, TheShortestTextHasNoExponentAndNoNoise) {
