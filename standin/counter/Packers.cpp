@@ -16,6 +16,8 @@ namespace {
 
 using namespace Qt::StringLiterals;
 
+constexpr size_t kKeptCapacity = 64 * 1024;  ///< of the packer's text, from one body to the next
+
 bool NeedsEscape(char16_t c) {
     return c == '"' || c == '\\' || c < ' ';
 }
@@ -57,6 +59,12 @@ void WriteNumber(std::string& json, qint64 number) {
     std::array<char, 24> digits;
     const auto end = std::to_chars(digits.begin(), digits.end(), number).ptr;
     json.append(digits.begin(), end);
+}
+
+QByteArray& AppendNumber(QByteArray& bytes, qint64 number) {
+    std::array<char, 24> digits;
+    const auto end = std::to_chars(digits.begin(), digits.end(), number).ptr;
+    return bytes.append(digits.data(), end - digits.begin());
 }
 
 template <class Write>
@@ -334,7 +342,8 @@ void TJsonBodyPacker::TField::WriteValue(std::string& json, const QVariant& valu
 
 // Written by hand: Qt's own writer would give a million as 1e+06.
 void TJsonBodyPacker::EndPack() {
-    std::string json;
+    std::string& json = json_;
+    json.clear();
     json.reserve(32 * fields_.size() * (rows_.size() + 1));  // grows seldom
     json += "{\"fields\":";
     WriteArray(json, fields_.size(), [&](size_t i) { fields_[i].WriteDeclaration(json); });
@@ -348,6 +357,7 @@ void TJsonBodyPacker::EndPack() {
     });
     json += '}';
     buffer_ = QByteArray(json.data(), static_cast<qsizetype>(json.size()));
+    if (json.capacity() > kKeptCapacity) std::string().swap(json);  // gives back what a batch took
 }
 
 void TJsonBodyPacker::CopyFrom(const TBiz2Unpacker& body) {
@@ -374,10 +384,10 @@ void TJsonBodyPacker::CopyFrom(const TBiz2Unpacker& body) {
 QByteArray TJsonEnvelopePacker::Buffer() const {
     QByteArray json;
     json.reserve(body_.size() + 80);
-    json.append("{\"branch\":").append(QByteArray::number(branch_));
-    json.append(",\"function\":").append(QByteArray::number(function_));
-    json.append(",\"node\":").append(QByteArray::number(node_));
-    json.append(",\"timeout\":").append(QByteArray::number(timeout_));
+    AppendNumber(json.append("{\"branch\":"), branch_);
+    AppendNumber(json.append(",\"function\":"), function_);
+    AppendNumber(json.append(",\"node\":"), node_);
+    AppendNumber(json.append(",\"timeout\":"), timeout_);
     return json.append(",\"body\":").append(body_).append('}');
 }
 
@@ -398,7 +408,7 @@ std::optional<TWireAnswer> TWireAnswer::Parse(QByteArrayView line) {
 QByteArray TWireAnswer::Reply() const {
     QByteArray reply;
     reply.reserve(Body.size() + 12);
-    return reply.append(QByteArray::number(Code)).append('\n').append(Body);
+    return AppendNumber(reply, Code).append('\n').append(Body);
 }
 
 bool TReplyReader::Open(const QByteArray& reply) {

@@ -92,6 +92,7 @@ private:
 
     std::vector<TField> fields_;
     std::vector<QVariantList> rows_{1};
+    std::string json_;  ///< kept from one body to the next, so that writing seldom allocates
     QByteArray buffer_;
 };
 
