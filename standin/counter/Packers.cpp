@@ -236,9 +236,8 @@ void LayOut(TBodyLayout& layout, const QByteArray& text, QByteArrayView from, bo
     if (!isObject) return;
     if (json::IsArray(gathered.Parts.Fields.Text)) {
         for (const auto& [name, type, size] : gathered.Declarations) {
-            const bool plain = json::IsPlainString(name);
-            const quint64 key = plain ? NameKey(QLatin1StringView(name.sliced(1, name.size() - 2))) : 0;
-            layout.Fields.push_back({moved(name), plain, key, TypeOf(type), size.isNull() ? 0 : json::ToInt(size)});
+            layout.Fields.push_back(
+                {moved(name), json::IsPlainString(name), TypeOf(type), size.isNull() ? 0 : json::ToInt(size)});
         }
     }
     if (json::IsArray(gathered.Parts.Rows.Text)) {
@@ -283,19 +282,18 @@ void TJsonBodyReader::MoveTo(qsizetype index) {
 }
 
 // A name that is no text reads as the empty one.
-bool TJsonBodyReader::IsNamed(const TDeclaredField& field, const QString& name, quint64 key) {
+bool TJsonBodyReader::IsNamed(const TDeclaredField& field, const QString& name) {
     if (field.PlainName) {
-        return field.Key == key && std::ranges::equal(name, field.Name.sliced(1, name.size()), [](QChar c, char byte) {
-                   return c.unicode() == static_cast<unsigned char>(byte);
-               });
+        return field.Name.size() - 2 == name.size() &&
+               std::ranges::equal(name, field.Name.sliced(1, name.size()),
+                                  [](QChar c, char byte) { return c.unicode() == static_cast<unsigned char>(byte); });
     }
     return json::IsString(field.Name) ? json::TextIs(field.Name, name) : name.isEmpty();
 }
 
 QVariant TJsonBodyReader::FieldByName(const QString& name) const {
-    const quint64 key = NameKey(QStringView(name));
-    const auto field = std::ranges::find_if(
-        body_.Fields, [&](const TDeclaredField& declared) { return IsNamed(declared, name, key); });
+    const auto field =
+        std::ranges::find_if(body_.Fields, [&](const TDeclaredField& declared) { return IsNamed(declared, name); });
     const auto column = field - body_.Fields.begin();
     if (field == body_.Fields.end() || column >= std::ssize(row_)) throw EFailure("应答中没有字段" + name);
     return json::ToVariant(row_[column]);
@@ -303,31 +301,19 @@ QVariant TJsonBodyReader::FieldByName(const QString& name) const {
 
 void TJsonBodyPacker::BeginPack() {
     fields_.clear();
-    distinctKeys_ = true;
     rows_.assign(1, {});
     buffer_.clear();
 }
 
-void TJsonBodyPacker::Declare(const QString& name, char type, int size) {
-    const quint64 key = NameKey(QStringView(name));
-    distinctKeys_ =
-        distinctKeys_ && std::ranges::none_of(fields_, [&](const TField& field) { return field.NameKey == key; });
-    fields_.push_back({name, key, type, size});
-}
-
 void TJsonBodyPacker::SetValue(const QString& name, const QVariant& value) {
     QVariantList& row = rows_.back();
-    const size_t count = fields_.size();
-    if (std::cmp_not_equal(row.size(), count)) row.resize(static_cast<qsizetype>(count));
-    const quint64 key = NameKey(QStringView(name));
+    if (row.size() != std::ssize(fields_)) row.resize(std::ssize(fields_));
+    const quint64 key = KeyOf(name);
     bool declared = false;
-    // From where the last value went, once round; with no key twice, the first field of that name is the only one.
-    for (size_t step = 0; step < count && !(declared && distinctKeys_); ++step) {
-        const size_t i = (nextSet_ + step) % count;
+    for (qsizetype i = 0; i < row.size(); ++i) {
         if (fields_[i].NameKey != key || fields_[i].Name != name) continue;
-        row[static_cast<qsizetype>(i)] = value;
+        row[i] = value;
         declared = true;
-        nextSet_ = i + 1;
     }
     if (!declared) throw std::logic_error("the request has no field " + name.toStdString());
 }

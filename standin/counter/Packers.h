@@ -17,20 +17,10 @@ namespace vexa {
 /// The texts of the first three values of an array, null where it has fewer.
 using TValueParts = std::array<QByteArrayView, 3>;
 
-/// The length of a name and its last two characters: most names are told apart by it without a look at their texts.
-template <class TView>
-quint64 NameKey(TView name) {
-    const auto unit = [&](qsizetype fromEnd) {
-        return quint64{name.size() >= fromEnd ? name.at(name.size() - fromEnd).unicode() : 0u};
-    };
-    return quint64(name.size()) << 32 | unit(2) << 16 | unit(1);
-}
-
 /// A field that a body declares.
 struct TDeclaredField {
     QByteArrayView Name;  ///< in the body; null when the declaration has none
     bool PlainName;
-    quint64 Key;  ///< of a plain name
     char Type;
     int Size;
 };
@@ -59,7 +49,7 @@ private:
     friend class TJsonBodyPacker;
 
     void MoveTo(qsizetype index);
-    static bool IsNamed(const TDeclaredField& field, const QString& name, quint64 key);
+    static bool IsNamed(const TDeclaredField& field, const QString& name);
 
     TBodyLayout body_;
     mutable std::vector<std::optional<QString>> names_;  ///< of the fields, each once it has been asked for
@@ -91,11 +81,16 @@ private:
         void WriteValue(std::string& json, const QVariant& value) const;
     };
 
-    void Declare(const QString& name, char type, int size);
+    /// The length of a name and its last two characters.
+    static quint64 KeyOf(const QString& name) {
+        const auto unit = [&](qsizetype fromEnd) {
+            return quint64{name.size() >= fromEnd ? name.at(name.size() - fromEnd).unicode() : 0u};
+        };
+        return quint64(name.size()) << 32 | unit(2) << 16 | unit(1);
+    }
+    void Declare(const QString& name, char type, int size) { fields_.push_back({name, KeyOf(name), type, size}); }
 
     std::vector<TField> fields_;
-    bool distinctKeys_ = true;  ///< so that no name is declared twice, and a value has one field to go to
-    size_t nextSet_ = 0;        ///< where the next value most likely goes: values mostly come in the fields' order
     std::vector<QVariantList> rows_{1};
     std::string json_;  ///< kept from one body to the next, so that writing seldom allocates
     QByteArray buffer_;
