@@ -4,6 +4,9 @@
 #include "platform/Numbers.h"
 
 namespace vexa {
+
+using namespace Qt::StringLiterals;  // for the names that nearly every request looks up
+
 namespace {
 
 constexpr int kDefaultTimeout = 6000;
@@ -42,16 +45,16 @@ int TBusiForm::RequestBranch() const {
 
 void TBusiForm::ResetFieldList(const TBusiField& values) {
     FieldList = {
-        {"user_type", QString(CommonInfo.LoginType)},
-        {"op_branch_no", CommonInfo.BranchNo},
-        {"operator_no", CommonInfo.OperCode},
-        {"op_password", CommonInfo.Password},
-        {"op_station", CommonInfo.Mac},
-        {"op_entrust_way", "4"},
-        {"menu_id", MenuID},
-        {"branch_no", RequestBranch()},
-        {"audit_action", "0"},
-        {"sysnode_id", CommonInfo.SysID},
+        {u"user_type"_s, QString(CommonInfo.LoginType)},
+        {u"op_branch_no"_s, CommonInfo.BranchNo},
+        {u"operator_no"_s, CommonInfo.OperCode},
+        {u"op_password"_s, CommonInfo.Password},
+        {u"op_station"_s, CommonInfo.Mac},
+        {u"op_entrust_way"_s, "4"},
+        {u"menu_id"_s, MenuID},
+        {u"branch_no"_s, RequestBranch()},
+        {u"audit_action"_s, "0"},
+        {u"sysnode_id"_s, CommonInfo.SysID},
     };
     for (const auto& [name, value] : values) SetFieldValue(name, value);
 }
@@ -83,7 +86,7 @@ void TBusiForm::ApplyFieldListToPacket(int& branch) {
         if (entry != FieldList.end()) packer.SetValue(entry->Name, entry->Value);
     }
     packer.EndPack();
-    if (declared.FieldCount() > 0) branch = VarToInt(GetFieldValue("branch_no", 'I'));
+    if (declared.FieldCount() > 0) branch = VarToInt(GetFieldValue(u"branch_no"_s, 'I'));
 }
 
 void TBusiForm::AddressEnvelope(int branchNo, int functionId, int sysNode) {
@@ -96,9 +99,9 @@ void TBusiForm::AddressEnvelope(int branchNo, int functionId, int sysNode) {
 int TBusiForm::CallService(int functionId, int sysNode, bool showError, bool useFieldList, int timeout) {
     int branch = 0;
     if (useFieldList) {
-        if (VarToInt(GetFieldValue("function_id", '0')) == 0) SetFieldValue("function_id", functionId);
+        if (VarToInt(GetFieldValue(u"function_id"_s, '0')) == 0) SetFieldValue(u"function_id"_s, functionId);
         ApplyFieldListToPacket(branch);
-        if (sysNode == 0) sysNode = VarToInt(GetFieldValue("sysnode_id", 'I'));
+        if (sysNode == 0) sysNode = VarToInt(GetFieldValue(u"sysnode_id"_s, 'I'));
     }
     AddressEnvelope(branch != 0 ? branch : CommonInfo.BranchNo, functionId, sysNode);
     return SendRequest(timeout, showError);
@@ -111,13 +114,14 @@ bool TBusiForm::Call(int functionId, const TFields& fields, bool showError, int 
 
 int TBusiForm::CallWithFieldList(int functionId) {
     PackFieldList();
-    AddressEnvelope(VarToInt(GetFieldValue("branch_no", 'I')), functionId, VarToInt(GetFieldValue("sysnode_id", 'I')));
+    AddressEnvelope(VarToInt(GetFieldValue(u"branch_no"_s, 'I')), functionId,
+                    VarToInt(GetFieldValue(u"sysnode_id"_s, 'I')));
     return SendRequest(0, true);
 }
 
 int TBusiForm::SendRequest(int timeout, bool showError) {
     answered_ = false;
-    if (timeout == 0) timeout = VarToInt(GetFieldValue("timeout", 'I'));
+    if (timeout == 0) timeout = VarToInt(GetFieldValue(u"timeout"_s, 'I'));
     if (timeout == 0) timeout = kDefaultTimeout;
 
     TK4CommDataPacker& envelope = GetCommPacker();
