@@ -123,6 +123,7 @@ double VarToFloat(const QVariant& value) {
 
 qint64 VarToInt64(const QVariant& value) {
     if (value.typeId() == QMetaType::LongLong) return value.toLongLong();
+    if (value.typeId() == QMetaType::Int) return value.toInt();
     const double number = std::round(VarToFloat(value));
     if (std::abs(number) >= 0x1p63) ThrowNoInteger(VarToStr(value));
     return static_cast<qint64>(number);

@@ -331,7 +331,7 @@ void TJsonBodyPacker::TField::WriteDeclaration(std::string& json) const {
 
 void TJsonBodyPacker::TField::WriteValue(std::string& json, const QVariant& value) const {
     if (Type == 'I') {
-        WriteNumber(json, value.typeId() == QMetaType::Int ? value.toInt() : VarToInt(value));  // mostly an int
+        WriteNumber(json, VarToInt(value));
     } else if (Type == 'F') {
         const QByteArray number = FloatToStr(RoundTo(VarToFloat(value), Size)).toLatin1();
         json.append(number.data(), number.size());
