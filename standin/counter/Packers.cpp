@@ -55,18 +55,6 @@ void WriteText(std::string& json, const QString& text) {
     json += '"';
 }
 
-void WriteNumber(std::string& json, qint64 number) {
-    std::array<char, 24> digits;
-    const auto end = std::to_chars(digits.begin(), digits.end(), number).ptr;
-    json.append(digits.begin(), end);
-}
-
-QByteArray& AppendNumber(QByteArray& bytes, qint64 number) {
-    std::array<char, 24> digits;
-    const auto end = std::to_chars(digits.begin(), digits.end(), number).ptr;
-    return bytes.append(digits.data(), end - digits.begin());
-}
-
 template <class Write>
 void WriteArray(std::string& json, size_t count, Write writeItem) {
     json += '[';
@@ -324,14 +312,14 @@ void TJsonBodyPacker::TField::WriteDeclaration(std::string& json) const {
     json.append(",\"").append(1, Type).append(1, '"');
     if (Type != 'I') {
         json += ',';
-        WriteNumber(json, Size);
+        AppendNumber(json, Size);
     }
     json += ']';
 }
 
 void TJsonBodyPacker::TField::WriteValue(std::string& json, const QVariant& value) const {
     if (Type == 'I') {
-        WriteNumber(json, VarToInt(value));
+        AppendNumber(json, VarToInt(value));
     } else if (Type == 'F') {
         const QByteArray number = FloatToStr(RoundTo(VarToFloat(value), Size)).toLatin1();
         json.append(number.data(), number.size());

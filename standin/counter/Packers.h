@@ -4,6 +4,7 @@
 #include <QVariant>
 
 #include <array>
+#include <charconv>
 #include <optional>
 #include <string>
 #include <vector>
@@ -13,6 +14,15 @@
 // The counter's packers and readers. Bodies and envelopes are JSON, as on the wire.
 
 namespace vexa {
+
+/// Appends the digits of a number, as the wire writes them, to a std::string or a QByteArray.
+template <class TText>
+TText& AppendNumber(TText& text, qint64 number) {
+    std::array<char, 24> digits;
+    const auto end = std::to_chars(digits.begin(), digits.end(), number).ptr;
+    text.append(digits.data(), end - digits.begin());
+    return text;
+}
 
 /// The texts of the first three values of an array, null where it has fewer.
 using TValueParts = std::array<QByteArrayView, 3>;

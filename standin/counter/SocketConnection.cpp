@@ -73,7 +73,7 @@ int TSocketConnection::Send(const QByteArray& envelope, int timeout) {
     const QByteArrayView rest = envelope.isEmpty() ? QByteArrayView() : QByteArrayView(envelope).sliced(1);
     QByteArray line;
     line.reserve(rest.size() + 16);
-    line.append("{\"id\":").append(QByteArray::number(id)).append(',').append(rest).append('\n');
+    AppendNumber(line.append("{\"id\":"), id).append(',').append(rest).append('\n');
     if (!Write(line, QDeadlineTimer(timeout))) {
         Disconnect();  // half a line must not be taken for the beginning of the next request
         return Fail({enConnectionLost, "后台未接收请求"});
