@@ -1,5 +1,6 @@
 #include "platform/Numbers.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cmath>
@@ -31,7 +32,9 @@ struct TDecimal {
         if (Point > std::ssize(Digits)) Digits.resize(Point, '0');
     }
 
+    /// To `decimals` places after the point, which a caller may take from an answer: a negative count is refused.
     void Round(int decimals) {
+        if (decimals < 0) throw EConvertError("小数位数不能为负：" + QString::number(decimals));
         const int kept = Point + decimals;
         bool carry = kept < std::ssize(Digits) && Digits[kept] >= '5';
         Digits.resize(kept, '0');
@@ -44,6 +47,9 @@ struct TDecimal {
             ++Point;
         }
     }
+
+    /// How many digits stand after the point.
+    int Decimals() const { return static_cast<int>(std::ssize(Digits)) - Point; }
 
     void DropTrailingZeros() {
         while (std::ssize(Digits) > Point && Digits.back() == '0') Digits.pop_back();
@@ -79,13 +85,15 @@ QString FloatToStr(double value) {
     return decimal.Text(value < 0, false);
 }
 
-// Requests round every amount and rate: the digits are read back without a detour through a QString.
+// Requests round every amount and rate: the digits are read back without a detour through a QString. The largest
+// doubles round at 15 digits to more than a double holds: those are refused, never sent as another number.
 double RoundTo(double value, int decimals) {
     TDecimal decimal(value);
-    decimal.Round(decimals);
+    decimal.Round(std::min(decimals, decimal.Decimals()));  // more places than it has change nothing
     const std::string text = decimal.Plain(value < 0, false);
     double rounded = 0;
-    std::from_chars(text.data(), text.data() + text.size(), rounded);
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), rounded);
+    if (error != std::errc() || end != text.data() + text.size()) throw EConvertError("数值超出范围");
     return rounded;
 }
 

@@ -1,3 +1,7 @@
+#include <cfloat>
+#include <climits>
+#include <cmath>
+
 #include "platform/Errors.h"
 #include "platform/Gbk.h"
 #include "platform/Numbers.h"
@@ -43,6 +47,21 @@ TEST(Numbers, FormatFloatRoundsTheDecimalValueAwayFromZero) {
     EXPECT_EQ(RoundTo(999.995, 2), 1000);
     EXPECT_EQ(RoundTo(1000000.005, 2), 1000000.01);
     EXPECT_EQ(RoundTo(1e17, 0), 1e17);
+}
+
+// At 15 digits the largest doubles round to more than a double holds.
+TEST(Numbers, WhatCannotBeRoundedIsRefusedNeverTurnedIntoAnotherNumber) {
+    const double belowMax = std::nextafter(DBL_MAX, 0.0);
+    const struct {
+        double Value;
+        int Decimals;
+    } refused[] = {
+        {DBL_MAX, 2}, {-DBL_MAX, 8}, {belowMax, 0}, {-belowMax, 3}, {1e-5, -3}, {0, -1}, {1.5, INT_MIN},
+    };
+    for (const auto& c : refused)
+        EXPECT_THROW(RoundTo(c.Value, c.Decimals), EConvertError) << c.Value << " " << c.Decimals;
+    EXPECT_EQ(RoundTo(1e308, 2), 1e308);
+    EXPECT_EQ(RoundTo(-0.125, INT_MAX), -0.125);
 }
 
 TEST(Numbers, TheShortestTextHasNoExponentAndNoNoise) {
