@@ -1,20 +1,23 @@
 #include "counter/Packers.h"
 
+#include <simdjson.h>
+
+#include <QStringDecoder>
+
 #include <algorithm>
 #include <array>
 #include <charconv>
+#include <cmath>
+#include <iterator>
 #include <string>
 #include <string_view>
 #include <utility>
 
-#include "counter/Json.h"
 #include "platform/Errors.h"
 #include "platform/Numbers.h"
 
 namespace vexa {
 namespace {
-
-using namespace Qt::StringLiterals;
 
 constexpr size_t kKeptCapacity = 64 * 1024;  ///< of the packer's text, from one body to the next
 
@@ -65,226 +68,192 @@ void WriteArray(std::string& json, size_t count, Write writeItem) {
     json += ']';
 }
 
-std::optional<int> WholeNumber(QByteArrayView value) {
-    if (const auto whole = json::ShortWhole(value)) {
-        return std::in_range<int>(*whole) ? std::optional(static_cast<int>(*whole)) : std::nullopt;
-    }
-    return TryStrToInt(VarToStr(value.isNull() ? QVariant() : json::ToVariant(value)));
+using simdjson::dom::element;
+using simdjson::dom::element_type;
+
+/// The items of a value that is an array, and the members of one that is an object.
+simdjson::dom::array Items(element array) {
+    return array.get_array().value_unsafe();
+}
+simdjson::dom::object Members(element object) {
+    return object.get_object().value_unsafe();
 }
 
-/// The "fields" or "rows" of a body, gathered as the body is checked.
-class TTable : public json::TVisitor {
-public:
-    /// Keeps each item in `items`, and the texts of its first three values in `parts`, where they are given.
-    explicit TTable(std::vector<QByteArrayView>* items = nullptr, std::vector<TValueParts>* parts = nullptr)
-        : items_(items), parts_(parts) {}
-
-    QByteArrayView Text;  ///< null while the body has none
-
-    void Begin() {
-        if (items_) items_->clear();
-        if (parts_) parts_->clear();
-        itemsAreArrays_ = true;
-    }
-    TVisitor* Enter(QByteArrayView /*key*/) override {
-        if (!parts_) return nullptr;
-        first_.Begin();
-        return &first_;
-    }
-    void Leave(QByteArrayView /*key*/, QByteArrayView item) override {
-        const bool isArray = json::IsArray(item);
-        if (items_) items_->push_back(item);
-        if (parts_) parts_->push_back(isArray ? first_.First : TValueParts());
-        itemsAreArrays_ = itemsAreArrays_ && isArray;
-    }
-    /// Absent, or an array of arrays.
-    bool IsTable() const { return Text.isNull() || (json::IsArray(Text) && itemsAreArrays_); }
-
-private:
-    class TFirstThree : public json::TVisitor {
-    public:
-        TValueParts First;
-
-        void Begin() {
-            First = {};
-            count_ = 0;
-        }
-        void Leave(QByteArrayView /*key*/, QByteArrayView value) override {
-            if (count_ < std::ssize(First)) First[count_++] = value;
-        }
-
-    private:
-        qsizetype count_ = 0;
-    };
-
-    std::vector<QByteArrayView>* items_;
-    std::vector<TValueParts>* parts_;
-    TFirstThree first_;
-    bool itemsAreArrays_ = true;
-};
-
-/// The last "fields" and "rows" of a body, as a parser that keeps one value a name gives them.
-class TBodyParts : public json::TVisitor {
-public:
-    /// Keeps the first three values of each declared field in `declarations`, and each row in `rows`, where they
-    /// are given.
-    explicit TBodyParts(std::vector<TValueParts>* declarations = nullptr, std::vector<QByteArrayView>* rows = nullptr)
-        : Fields(nullptr, declarations), Rows(rows) {}
-
-    TTable Fields;
-    TTable Rows;
-
-    void Reset() {
-        Fields.Text = Rows.Text = {};
-        Fields.Begin();
-        Rows.Begin();
-    }
-    TVisitor* Enter(QByteArrayView key) override {
-        TTable* table = TableOf(key);
-        if (table) table->Begin();
-        return table;
-    }
-    void Leave(QByteArrayView key, QByteArrayView value) override {
-        if (TTable* table = TableOf(key)) table->Text = value;
-    }
-
-private:
-    TTable* TableOf(QByteArrayView key) {
-        if (key.isNull()) return nullptr;  // an item: the body is no object
-        if (json::KeyIs(key, "fields"_L1)) return &Fields;
-        return json::KeyIs(key, "rows"_L1) ? &Rows : nullptr;
-    }
-};
-
-/// The members of an answer line that the connection reads.
-class TAnswerParts : public json::TVisitor {
-public:
-    QByteArrayView Id;
-    QByteArrayView Code;
-    QByteArrayView Body;
-    TBodyParts& BodyParts;
-
-    explicit TAnswerParts(TBodyParts& bodyParts) : BodyParts(bodyParts) {}
-
-    TVisitor* Enter(QByteArrayView key) override {
-        if (key.isNull() || !json::KeyIs(key, "body"_L1)) return nullptr;
-        BodyParts.Reset();
-        return &BodyParts;
-    }
-    void Leave(QByteArrayView key, QByteArrayView value) override {
-        if (key.isNull()) return;
-        if (json::KeyIs(key, "id"_L1)) Id = value;
-        if (json::KeyIs(key, "code"_L1)) Code = value;
-        if (json::KeyIs(key, "body"_L1)) Body = value;
-    }
-
-    bool HasBody() const {
-        if (Body.isNull() || Body == "null") return true;
-        return json::IsObject(Body) && BodyParts.Fields.IsTable() && BodyParts.Rows.IsTable();
-    }
-};
-
-/// As Qt gives the first character of the declared type, "S" when it is no text.
-char TypeOf(QByteArrayView type) {
-    if (!json::IsString(type)) return 'S';
-    if (type.size() == 3 && type[1] != '\\') return type[1];
-    const QString text = json::ToString(type);
-    return text.isEmpty() ? '\0' : text.at(0).toLatin1();
+/// A text of the answer. QString::fromUtf8 would drop a byte order mark that begins it, which here is a character.
+QString FromUtf8(std::string_view text) {
+    const QByteArrayView bytes(text.data(), static_cast<qsizetype>(text.size()));
+    if (!bytes.startsWith("\xEF\xBB\xBF")) return QString::fromUtf8(bytes);
+    return QStringDecoder(QStringConverter::Utf8, QStringConverter::Flag::ConvertInitialBom).decode(bytes);
 }
 
-/// The layout of the last body that was checked whole, alone or in its answer line. A window opens each answer's body
-/// as soon as it has come, which then need not be read a second time; any other body is read as it is opened.
-TBodyLayout& LastLayout() {
-    thread_local TBodyLayout layout;
-    return layout;
+/// What Qt's parser made of a value, which the module has always been handed: a whole number that fits as a
+/// qlonglong, however it is written, any other number as a double, JSON's null as nullptr.
+QVariant ToVariant(element value) {
+    switch (value.type()) {
+    case element_type::STRING:
+        return FromUtf8(value.get_string().value_unsafe());
+    case element_type::INT64:
+        return qlonglong{value.get_int64().value_unsafe()};
+    case element_type::UINT64:  // more than a qlonglong holds
+        return static_cast<double>(value.get_uint64().value_unsafe());
+    case element_type::DOUBLE: {
+        const double number = value.get_double().value_unsafe();
+        if (number >= -0x1p63 && number < 0x1p63 && number == std::trunc(number)) return static_cast<qlonglong>(number);
+        return number;
+    }
+    case element_type::BOOL:
+        return value.get_bool().value_unsafe();
+    case element_type::NULL_VALUE:
+        return QVariant::fromValue(nullptr);
+    case element_type::ARRAY: {
+        QVariantList items;
+        for (const element item : Items(value)) items.push_back(ToVariant(item));
+        return items;
+    }
+    case element_type::OBJECT: {
+        QVariantMap members;
+        for (const auto [key, member] : Members(value)) members.insert(FromUtf8(key), ToVariant(member));
+        return members;
+    }
+    }
+    return {};
 }
 
-/// What a check of a body gathers, kept from one check to the next so that it seldom allocates.
-struct TGathered {
-    std::vector<TValueParts> Declarations;
-    std::vector<QByteArrayView> Rows;
-    TBodyParts Parts{&Declarations, &Rows};
-
-    static TGathered& Reused() {
-        thread_local TGathered gathered;
-        gathered.Parts.Reset();
-        return gathered;
+/// The last value of that name in an object, as Qt's parser keeps it; simdjson's own lookup finds the first.
+std::optional<element> LastMember(element object, std::string_view name) {
+    std::optional<element> found;
+    for (const auto [key, value] : Members(object)) {
+        if (key == name) found = value;
     }
-};
-
-/// Lays out `text`, a copy of the checked body `from` that `gathered` was gathered from.
-void LayOut(TBodyLayout& layout, const QByteArray& text, QByteArrayView from, bool isObject,
-            const TGathered& gathered) {
-    const auto moved = [&](QByteArrayView view) {
-        return view.isNull() ? view : QByteArrayView(text.data() + (view.data() - from.data()), view.size());
-    };
-    layout.Text = text;
-    layout.Fields.clear();
-    layout.Rows.clear();
-    if (!isObject) return;
-    if (json::IsArray(gathered.Parts.Fields.Text)) {
-        for (const auto& [name, type, size] : gathered.Declarations) {
-            layout.Fields.push_back(
-                {moved(name), json::IsPlainString(name), TypeOf(type), size.isNull() ? 0 : json::ToInt(size)});
-        }
-    }
-    if (json::IsArray(gathered.Parts.Rows.Text)) {
-        for (const QByteArrayView row : gathered.Rows) layout.Rows.push_back(moved(row));
-    }
+    return found;
 }
 
 /// The items of an array, none of any other value.
-void SplitArray(QByteArrayView value, std::vector<QByteArrayView>& items) {
+void SplitArray(element value, std::vector<element>& items) {
     items.clear();
-    if (json::IsArray(value)) json::ForEachItem(value, [&](QByteArrayView item) { items.push_back(item); });
+    if (value.is_array()) std::ranges::copy(Items(value), std::back_inserter(items));
+}
+
+std::optional<int> WholeNumber(const std::optional<element>& value) {
+    if (!value) return std::nullopt;
+    if (value->is_int64()) {
+        const int64_t whole = value->get_int64().value_unsafe();
+        return std::in_range<int>(whole) ? std::optional(static_cast<int>(whole)) : std::nullopt;
+    }
+    return TryStrToInt(VarToStr(ToVariant(*value)));
+}
+
+/// As Qt gave a value as an int: a whole number that fits, else 0.
+int ToInt(element value) {
+    const QVariant number = ToVariant(value);
+    if (number.typeId() != QMetaType::LongLong) return 0;
+    const qlonglong whole = number.toLongLong();
+    return std::in_range<int>(whole) ? static_cast<int>(whole) : 0;
+}
+
+/// As Qt gave the first character of the declared type, "S" when it is no text.
+char TypeOf(const std::optional<element>& type) {
+    if (!type || !type->is_string()) return 'S';
+    const std::string_view text = type->get_string().value_unsafe();
+    if (text.empty()) return '\0';
+    if (static_cast<unsigned char>(text.front()) < 0x80) return text.front();
+    return FromUtf8(text).at(0).toLatin1();
+}
+
+/// Absent, or an array of arrays.
+bool IsTable(const std::optional<element>& table) {
+    if (!table) return true;
+    if (!table->is_array()) return false;
+    return std::ranges::all_of(Items(*table), [](element row) { return row.is_array(); });
+}
+
+/// A line or a body as simdjson checks it, into the parser's own padded copy. Null for text that is no JSON.
+std::optional<element> Checked(simdjson::dom::parser& parser, QByteArrayView text) {
+    element root;
+    if (parser.parse(text.data(), static_cast<size_t>(text.size())).get(root) != simdjson::SUCCESS) return std::nullopt;
+    return root;
 }
 
 }  // namespace
 
+struct TJsonBodyReader::TBody {
+    /// A field that the body declares.
+    struct TField {
+        std::string_view Name;  ///< in UTF-8; empty when the declaration has no text for it
+        char Type;
+        int Size;
+    };
+
+    simdjson::dom::parser Parser;  ///< holds what Fields, Rows and Row point into until the next body
+    std::vector<TField> Fields;
+    std::vector<element> Rows;
+    std::vector<element> Row;  ///< the values of the current row
+};
+
+TJsonBodyReader::TJsonBodyReader() : body_(std::make_unique<TBody>()) {}
+
+TJsonBodyReader::~TJsonBodyReader() = default;
+
 void TJsonBodyReader::Open(const QByteArray& body) {
-    TBodyLayout& checked = LastLayout();
-    if (body != checked.Text) {
-        TGathered& gathered = TGathered::Reused();
-        const auto document = json::Document(body, &gathered.Parts);
-        LayOut(checked, body, body, document && json::IsObject(*document), gathered);
+    body_->Fields.clear();
+    body_->Rows.clear();
+    const auto root = Checked(body_->Parser, body);
+    if (root && root->is_object()) {
+        if (const auto fields = LastMember(*root, "fields"); fields && fields->is_array()) {
+            std::vector<element> parts;
+            for (const element field : Items(*fields)) {
+                SplitArray(field, parts);
+                const auto part = [&](size_t i) { return i < parts.size() ? std::optional(parts[i]) : std::nullopt; };
+                const auto name = part(0);
+                body_->Fields.push_back(
+                    {name && name->is_string() ? name->get_string().value_unsafe() : std::string_view(),
+                     TypeOf(part(1)), part(2) ? ToInt(*part(2)) : 0});
+            }
+        }
+        if (const auto rows = LastMember(*root, "rows")) SplitArray(*rows, body_->Rows);
     }
-    body_ = checked;
-    names_.assign(body_.Fields.size(), std::nullopt);
     First();
 }
 
-QString TJsonBodyReader::FieldName(int index) const {
-    if (index < 0 || index >= FieldCount() || body_.Fields[index].Name.isNull()) return {};
-    std::optional<QString>& name = names_[index];
-    if (!name) name = json::ToString(body_.Fields[index].Name);
-    return *name;
+int TJsonBodyReader::RecordCount() const {
+    return static_cast<int>(body_->Rows.size());
 }
 
-void TJsonBodyReader::MoveTo(qsizetype index) {
+int TJsonBodyReader::FieldCount() const {
+    return static_cast<int>(body_->Fields.size());
+}
+
+QString TJsonBodyReader::FieldName(int index) const {
+    return index < 0 || index >= FieldCount() ? QString() : FromUtf8(body_->Fields[index].Name);
+}
+
+void TJsonBodyReader::MoveTo(int index) {
     index_ = index;
     if (Eof()) {
-        row_.clear();
+        body_->Row.clear();
     } else {
-        SplitArray(body_.Rows[index], row_);
+        SplitArray(body_->Rows[index], body_->Row);
     }
+}
+
+// Most names are ASCII, whose bytes are their characters. Any other character takes more bytes in UTF-8 than units in
+// UTF-16, so that a name of as many bytes as the one asked for has to be ASCII to be it.
+bool TJsonBodyReader::IsNamed(std::string_view declared, const QString& name) {
+    if (std::cmp_equal(declared.size(), name.size())) {
+        return std::ranges::equal(declared, name, [](char byte, QChar c) {
+            return static_cast<unsigned char>(byte) < 0x80 && c.unicode() == static_cast<unsigned char>(byte);
+        });
+    }
+    return std::cmp_greater(declared.size(), name.size()) && QAnyStringView::equal(QUtf8StringView(declared), name);
 }
 
 // A name that is no text reads as the empty one.
-bool TJsonBodyReader::IsNamed(const TDeclaredField& field, const QString& name) {
-    if (field.PlainName) {
-        return field.Name.size() - 2 == name.size() &&
-               std::ranges::equal(name, field.Name.sliced(1, name.size()),
-                                  [](QChar c, char byte) { return c.unicode() == static_cast<unsigned char>(byte); });
-    }
-    return json::IsString(field.Name) ? json::TextIs(field.Name, name) : name.isEmpty();
-}
-
 QVariant TJsonBodyReader::FieldByName(const QString& name) const {
-    const auto field =
-        std::ranges::find_if(body_.Fields, [&](const TDeclaredField& declared) { return IsNamed(declared, name); });
-    const auto column = field - body_.Fields.begin();
-    if (field == body_.Fields.end() || column >= std::ssize(row_)) throw EFailure("应答中没有字段" + name);
-    return json::ToVariant(row_[column]);
+    const auto field = std::ranges::find_if(
+        body_->Fields, [&](const TBody::TField& declared) { return IsNamed(declared.Name, name); });
+    const auto column = field - body_->Fields.begin();
+    if (field == body_->Fields.end() || column >= std::ssize(body_->Row)) throw EFailure("应答中没有字段" + name);
+    return ToVariant(body_->Row[column]);
 }
 
 void TJsonBodyPacker::BeginPack() {
@@ -352,16 +321,16 @@ void TJsonBodyPacker::CopyFrom(const TBiz2Unpacker& body) {
     const auto& reader = dynamic_cast<const TJsonBodyReader&>(body);
     fields_.clear();
     for (int i = 0; i < reader.FieldCount(); ++i) {
-        Declare(reader.FieldName(i), reader.body_.Fields[i].Type, reader.body_.Fields[i].Size);
+        Declare(reader.FieldName(i), reader.body_->Fields[i].Type, reader.body_->Fields[i].Size);
     }
     rows_.clear();
-    std::vector<QByteArrayView> items;
-    for (const QByteArrayView row : reader.body_.Rows) {
+    std::vector<element> items;
+    for (const element row : reader.body_->Rows) {
         SplitArray(row, items);
         QVariantList& values = rows_.emplace_back();
         values.reserve(std::ssize(items));
-        for (const QByteArrayView item : items) {
-            QVariant value = json::ToVariant(item);
+        for (const element item : items) {
+            QVariant value = ToVariant(item);
             if (fields_.at(values.size()).Type == 'R') value = QByteArray::fromBase64(value.toByteArray());
             values.push_back(std::move(value));
         }
@@ -379,18 +348,21 @@ QByteArray TJsonEnvelopePacker::Buffer() const {
     return json.append(",\"body\":").append(body_).append('}');
 }
 
+// The body goes on as simdjson writes it again: all that it says, in the order that it says it, without the spaces.
 std::optional<TWireAnswer> TWireAnswer::Parse(QByteArrayView line) {
-    TGathered& body = TGathered::Reused();
-    TAnswerParts answer(body.Parts);
-    const auto document = json::Document(line, &answer);
-    if (!document || !json::IsObject(*document)) return std::nullopt;
-    const auto id = WholeNumber(answer.Id);
-    const auto code = WholeNumber(answer.Code);
-    if (!id || !code || !answer.HasBody()) return std::nullopt;
-    const bool isObject = json::IsObject(answer.Body);
-    TWireAnswer parsed{*id, *code, isObject ? answer.Body.toByteArray() : QByteArray("{}")};
-    LayOut(LastLayout(), parsed.Body, answer.Body, isObject, body);
-    return parsed;
+    thread_local simdjson::dom::parser parser;
+    const auto answer = Checked(parser, line);
+    if (!answer || !answer->is_object()) return std::nullopt;
+    const auto id = WholeNumber(LastMember(*answer, "id"));
+    const auto code = WholeNumber(LastMember(*answer, "code"));
+    const auto body = LastMember(*answer, "body");
+    if (!id || !code) return std::nullopt;
+    if (!body || body->is_null()) return TWireAnswer{*id, *code, "{}"};
+    if (!body->is_object() || !IsTable(LastMember(*body, "fields")) || !IsTable(LastMember(*body, "rows"))) {
+        return std::nullopt;
+    }
+    const std::string text = simdjson::minify(*body);
+    return TWireAnswer{*id, *code, QByteArray(text.data(), static_cast<qsizetype>(text.size()))};
 }
 
 QByteArray TWireAnswer::Reply() const {

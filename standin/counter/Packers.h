@@ -5,8 +5,10 @@
 
 #include <array>
 #include <charconv>
+#include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "host/Comm.h"
@@ -24,47 +26,31 @@ TText& AppendNumber(TText& text, qint64 number) {
     return text;
 }
 
-/// The texts of the first three values of an array, null where it has fewer.
-using TValueParts = std::array<QByteArrayView, 3>;
-
-/// A field that a body declares.
-struct TDeclaredField {
-    QByteArrayView Name;  ///< in the body; null when the declaration has none
-    bool PlainName;
-    char Type;
-    int Size;
-};
-
-/// A body with its fields and its rows as they stand in its text. The rows stay text, each read when a reader stands
-/// on it: a parsed answer of many rows takes several times the memory of its text.
-struct TBodyLayout {
-    QByteArray Text;
-    std::vector<TDeclaredField> Fields;
-    std::vector<QByteArrayView> Rows;  ///< in Text
-};
-
 class TJsonBodyReader : public TBiz2Unpacker {
 public:
+    TJsonBodyReader();
+    ~TJsonBodyReader() override;
+    Q_DISABLE_COPY_MOVE(TJsonBodyReader)
+
     /// A body that cannot be read has no fields and no rows.
     void Open(const QByteArray& body) override;
-    int RecordCount() const override { return static_cast<int>(body_.Rows.size()); }
+    int RecordCount() const override;
     void First() override { MoveTo(0); }
     void Next() override { MoveTo(index_ + 1); }
-    bool Eof() const override { return index_ >= std::ssize(body_.Rows); }
-    int FieldCount() const override { return static_cast<int>(body_.Fields.size()); }
+    bool Eof() const override { return index_ >= RecordCount(); }
+    int FieldCount() const override;
     QString FieldName(int index) const override;
     QVariant FieldByName(const QString& name) const override;
 
 private:
     friend class TJsonBodyPacker;
+    struct TBody;
 
-    void MoveTo(qsizetype index);
-    static bool IsNamed(const TDeclaredField& field, const QString& name);
+    void MoveTo(int index);
+    static bool IsNamed(std::string_view declared, const QString& name);
 
-    TBodyLayout body_;
-    mutable std::vector<std::optional<QString>> names_;  ///< of the fields, each once it has been asked for
-    qsizetype index_ = 0;
-    std::vector<QByteArrayView> row_;  ///< the values of the current row
+    std::unique_ptr<TBody> body_;  ///< parsed, with its fields and rows
+    int index_ = 0;
 };
 
 class TJsonBodyPacker : public TBiz2Packer {
