@@ -19,7 +19,7 @@
 namespace vexa {
 namespace {
 
-constexpr size_t kKeptCapacity = 64 * 1024;  ///< of the packer's text, from one body to the next
+constexpr size_t kKeptCapacity = 64 * 1024;  ///< of the packer's text and the parsers, from one body to the next
 
 bool NeedsEscape(char16_t c) {
     return c == '"' || c == '\\' || c < ' ';
@@ -180,8 +180,12 @@ struct TJsonBodyReader::TBody {
     /// A field that the body declares.
     struct TField {
         std::string_view Name;  ///< in UTF-8; empty when the declaration has no text for it
+        bool AsciiName;         ///< whose bytes are its characters
         char Type;
         int Size;
+
+        /// Whether the field has that name. One that is no text has the empty one.
+        bool IsNamed(const QString& name) const;
     };
 
     simdjson::dom::parser Parser;  ///< holds what Fields, Rows and Row point into until the next body
@@ -197,6 +201,10 @@ TJsonBodyReader::~TJsonBodyReader() = default;
 void TJsonBodyReader::Open(const QByteArray& body) {
     body_->Fields.clear();
     body_->Rows.clear();
+    // A parser keeps what the longest text that it has read took; a short body after a long one gives that back.
+    if (body_->Parser.capacity() > kKeptCapacity && std::cmp_less_equal(body.size(), kKeptCapacity)) {
+        body_->Parser = simdjson::dom::parser();
+    }
     const auto root = Checked(body_->Parser, body);
     if (root && root->is_object()) {
         if (const auto fields = LastMember(*root, "fields"); fields && fields->is_array()) {
@@ -205,9 +213,10 @@ void TJsonBodyReader::Open(const QByteArray& body) {
                 SplitArray(field, parts);
                 const auto part = [&](size_t i) { return i < parts.size() ? std::optional(parts[i]) : std::nullopt; };
                 const auto name = part(0);
-                body_->Fields.push_back(
-                    {name && name->is_string() ? name->get_string().value_unsafe() : std::string_view(),
-                     TypeOf(part(1)), part(2) ? ToInt(*part(2)) : 0});
+                const std::string_view text =
+                    name && name->is_string() ? name->get_string().value_unsafe() : std::string_view();
+                const bool ascii = std::ranges::all_of(text, [](char byte) { return byte >= 0; });
+                body_->Fields.push_back({text, ascii, TypeOf(part(1)), part(2) ? ToInt(*part(2)) : 0});
             }
         }
         if (const auto rows = LastMember(*root, "rows")) SplitArray(*rows, body_->Rows);
@@ -236,21 +245,18 @@ void TJsonBodyReader::MoveTo(int index) {
     }
 }
 
-// Most names are ASCII, whose bytes are their characters. Any other character takes more bytes in UTF-8 than units in
-// UTF-16, so that a name of as many bytes as the one asked for has to be ASCII to be it.
-bool TJsonBodyReader::IsNamed(std::string_view declared, const QString& name) {
-    if (std::cmp_equal(declared.size(), name.size())) {
-        return std::ranges::equal(declared, name, [](char byte, QChar c) {
-            return static_cast<unsigned char>(byte) < 0x80 && c.unicode() == static_cast<unsigned char>(byte);
-        });
+// Most names are ASCII, and are compared as they stand.
+bool TJsonBodyReader::TBody::TField::IsNamed(const QString& name) const {
+    if (AsciiName) {
+        return std::cmp_equal(Name.size(), name.size()) &&
+               std::ranges::equal(Name, name, [](char byte, QChar c) { return c.unicode() == byte; });
     }
-    return std::cmp_greater(declared.size(), name.size()) && QAnyStringView::equal(QUtf8StringView(declared), name);
+    return QAnyStringView::equal(QUtf8StringView(Name), name);
 }
 
-// A name that is no text reads as the empty one.
 QVariant TJsonBodyReader::FieldByName(const QString& name) const {
-    const auto field = std::ranges::find_if(
-        body_->Fields, [&](const TBody::TField& declared) { return IsNamed(declared.Name, name); });
+    const auto field =
+        std::ranges::find_if(body_->Fields, [&](const TBody::TField& declared) { return declared.IsNamed(name); });
     const auto column = field - body_->Fields.begin();
     if (field == body_->Fields.end() || column >= std::ssize(body_->Row)) throw EFailure("应答中没有字段" + name);
     return ToVariant(body_->Row[column]);
@@ -362,6 +368,7 @@ std::optional<TWireAnswer> TWireAnswer::Parse(QByteArrayView line) {
         return std::nullopt;
     }
     const std::string text = simdjson::minify(*body);
+    if (parser.capacity() > kKeptCapacity) parser = simdjson::dom::parser();  // gives back what a long line took
     return TWireAnswer{*id, *code, QByteArray(text.data(), static_cast<qsizetype>(text.size()))};
 }
 

@@ -8,7 +8,6 @@
 #include <memory>
 #include <optional>
 #include <string>
-#include <string_view>
 #include <vector>
 
 #include "host/Comm.h"
@@ -47,7 +46,6 @@ private:
     struct TBody;
 
     void MoveTo(int index);
-    static bool IsNamed(std::string_view declared, const QString& name);
 
     std::unique_ptr<TBody> body_;  ///< parsed, with its fields and rows
     int index_ = 0;
