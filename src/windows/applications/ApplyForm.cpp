@@ -1,5 +1,7 @@
 #include "windows/applications/ApplyForm.h"
 
+#include <QScopedValueRollback>
+
 #include "catalogue/Catalogue.h"
 #include "frame/ChnDialog.h"
 #include "frame/Dictionaries.h"
@@ -40,7 +42,7 @@ void TApplyForm::Bind(const TSharedControls& controls) {
     controls.edtEntrustNum->MaxValue = 999999999;
 
     controls.edtEntrustNum->OnChange = [this] { edtEntrustNumChange(); };
-    Connect(controls.StockCode, &QLineEdit::textChanged, this, [this] { copiedCode_.reset(); });
+    Connect(controls.StockCode, &QLineEdit::textChanged, this, [this] { settledCode_.reset(); });
     controls.btnEntrustQuery->OnClick = [this] { OpenLayoutFormByID(kWithdrawalMenuId); };
     controls.btnOK->OnClick = [this] { btnOKClick(); };
     controls.hbtCancel->OnClick = [this] { HasAccountText() ? ResetClientAndInput() : CloseForm(); };
@@ -128,13 +130,23 @@ void TApplyForm::ForgetSecurity() {
 
 void TApplyForm::CopyStockCode(const QString& code, const QString& exchangeType) {
     controls_.StockCode->setText(code);
-    if (!IsBlank(exchangeType)) copiedCode_.emplace(controls_.StockCode->text(), exchangeType.left(1));
+    if (!IsBlank(exchangeType)) settledCode_ = {controls_.StockCode->text(), exchangeType.left(1), true};
 }
 
 void TApplyForm::SettleStockCode() {
     TZr08Edit& code = *controls_.StockCode;
-    if (!copiedCode_ || copiedCode_->first != code.text()) return ChooseStockCode(*this, code);
-    code.Hint = copiedCode_->second;
+    if (settledCode_ && settledCode_->Code == code.text() && (settledCode_->Copied || rechecking_)) {
+        code.Hint = settledCode_->Exchange;
+        return;
+    }
+    ChooseStockCode(*this, code);
+    if (StrToChar(code.Hint) != QChar()) settledCode_ = {code.text(), code.Hint, false};
+}
+
+bool TApplyForm::RecheckStockCode() {
+    const QScopedValueRollback rechecking(rechecking_, true);
+    controls_.StockCode->Invalidate();
+    return controls_.StockCode->Validate();
 }
 
 bool TApplyForm::CheckSecurity(QChar mode) {

@@ -85,6 +85,9 @@ protected:
     void CopyStockCode(const QString& code, const QString& exchangeType);
     /// Settles the code in the edit to one security, with the chooser where the code is not one that was copied.
     void SettleStockCode();
+    /// Validates the code in the edit again, as Enter on it would, but on the exchange that it was settled to before:
+    /// the chooser opens only for a code that never was. False when the check refuses.
+    bool RecheckStockCode();
     /// The security check of the entry panel, for the code and exchange that SettleStockCode left in the edit.
     bool CheckSecurity(QChar mode);
     /// The code and its name stay, as not yet checked: the next check runs again.
@@ -136,8 +139,15 @@ private:
 
     const TImportKind& importKind_;
     TSharedControls controls_{};
-    /// The code that CopyStockCode wrote and its exchange, until the edit's text changes.
-    std::optional<std::pair<QString, QString>> copiedCode_;
+    /// A code whose exchange is known, until the edit's text changes.
+    struct TSettledCode {
+        QString Code;
+        QString Exchange;
+        bool Copied;  ///< by CopyStockCode; otherwise settled by the chooser
+    };
+    std::optional<TSettledCode> settledCode_;
+    /// While RecheckStockCode runs.
+    bool rechecking_ = false;
 };
 
 /// Warns of a refusal; true when there is none.

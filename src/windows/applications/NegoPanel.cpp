@@ -6,7 +6,7 @@
 #include "windows/applications/NegoApply.h"
 
 // Each choice empties what was entered after it: the mode the finance type, the exchange the security, and that the
-// term, the rates and the amount. A new finance type keeps a security that it allows, as not yet checked.
+// term, the rates and the amount. A new finance type keeps the security and checks it again.
 
 namespace vexa {
 namespace {
@@ -70,7 +70,6 @@ void TfrmVexaNegoApply::hcmbfinancetypeChange() {
         ui_->HcmbExchtype->ChooseNone();
         HcmbExchtypeChange();
     } else {
-        // A typed code stays with its name, and 确定 checks it again for this finance type.
         UncheckSecurity();
         ForgetMaximum();
         ClearEntriesAfterSecurity();
@@ -80,6 +79,10 @@ void TfrmVexaNegoApply::hcmbfinancetypeChange() {
 
     if (funds) LoadQuotaParams();
     getVexaSrcGroupId();
+
+    // A kept code is checked at once for this finance type, so that the panel is what its security asks for and what
+    // is entered after it stands.
+    if (!funds && !ui_->hedstockcode->IsEmpty() && !RecheckStockCode()) ui_->hedstockcode->Refocus();
 }
 
 bool TfrmVexaNegoApply::hcmbfinancetypeValidate() {

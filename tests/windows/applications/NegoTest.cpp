@@ -83,20 +83,82 @@ TEST_F(Nego, ARateRowOfACodeOnTwoExchangesIsCheckedOnTheRowsExchange) {
     EXPECT_EQ(File(kRef).Values(kFiled), "1|2|000008|0080000001|14|4000|0|0.075|0.07|0.015");
 }
 
-TEST_F(Nego, ANewFinanceTypeKeepsATypedCodeAndItIsCheckedAgain) {
+TEST_F(Nego, ANewFinanceTypeChecksTheKeptCodeAtOnceAndFilesWhatIsEnteredAfterIt) {
     Serve<TfrmVexaNegoApply>();
     Choose("hcmbapplymode", "2");
     Choose("HcmbExchtype", "1");
-    Type("hedstockcode", "600001");
+    Enter("hedstockcode", "600001");
     Choose("hcmbfinancetype", "1");
-    EXPECT_EQ(Text("HcmbExchtype") + '|' + Text("hedstockcode"), "1|600001");
+    EXPECT_EQ(Text("hedstockcode") + '|' + Text("edtstockname"), "600001|示例银行");
+    EXPECT_EQ(Line->Last(156283)["refquota_type"], "i");
 
-    ExpectRefusal("期限天数不能为空！");
-    EXPECT_EQ(Line->Last(112028).Values("exchange_type stock_code"), "1|600001");
-    EXPECT_EQ(Text("edtstockname"), "示例银行");
-    Keys({"14"});
-    TypeOn("4000");
+    Choose("hcmbApplyTerm", "14");
+    EXPECT_EQ(Rates(), "0.072||");
+    Type("edtEntrustNum", "4000");
+    Line->Sent.clear();
     EXPECT_EQ(File(kRef).Values(kFiled), "1|1|600001|A080000001|14|4000|0|0.072|0.067|0.016");
+    EXPECT_THAT(Line->All(112028), IsEmpty());
+}
+
+TEST_F(Nego, ANewFinanceTypeShapesThePanelForTheKeptNegotiatedCode) {
+    Serve<TfrmVexaNegoApply>();
+    Choose("hcmbapplymode", "1");
+    Choose("HcmbExchtype", "1");
+    Enter("hedstockcode", "600001");
+    Choose("hcmbfinancetype", "1");
+    EXPECT_TRUE(IsUsable("edtApplyTerm") && !IsUsable("hcmbApplyTerm"));
+    EXPECT_FALSE(Find<QLineEdit>("edtApplyRate").isReadOnly());
+    EXPECT_EQ(Rates(), "|0|0");
+    EXPECT_EQ(Line->Last(156283)["refquota_type"], "g");
+
+    Choose("cbbSrc", "G01");
+    Choose("cbbNegoTermType", "1");
+    Enter("edtApplyTerm", "14");
+    EXPECT_EQ(Rates(), "0.084|0.079|0.019");
+    Type("edtEntrustNum", "4000");
+    const TSentRequest filed = File(kNego);
+    EXPECT_EQ(filed.Values(kFiled), "1|1|600001|A080000001|14|4000|0|0.084|0.079|0.019");
+    EXPECT_EQ(filed.Values("vexasrcgroup_id nego_term_type"), "G01|1");
+    EXPECT_EQ(Line->Last(156283)["refquota_type"], "g");
+}
+
+TEST_F(Nego, AKeptCodeIsCheckedOnTheExchangeThatItWasSettledTo) {
+    Line->Demo.Query("INSERT INTO rate VALUES ('2', '1', '', '000008', '2', 14, 0.075, 0.07, 0.015, '')");
+    const auto chooseShenzhen = [](const TControls& dialog) { dialog.DoubleClickRow("hlbStockCode", 1); };
+    Serve<TfrmVexaNegoApply>();
+    Choose("hcmbapplymode", "2");
+    Choose("HcmbExchtype", "2");
+    Dialogs.Expect("选择证券代码", chooseShenzhen);
+    Enter("hedstockcode", "000008");
+    Choose("hcmbfinancetype", "1");
+    EXPECT_EQ(Line->Last(112028).Values("exchange_type stock_code"), "2|000008");
+    EXPECT_EQ(Text("edtstockname"), "同码深股");
+    Choose("hcmbApplyTerm", "14");
+    Type("edtEntrustNum", "4000");
+    EXPECT_EQ(File(kRef).Values(kFiled), "1|2|000008|0080000001|14|4000|0|0.075|0.07|0.015");
+    EXPECT_EQ(Line->All(112029).size(), 1);
+
+    // A code that was typed and never settled goes through the chooser, as Enter on it would.
+    Choose("hcmbapplymode", "2");
+    Choose("HcmbExchtype", "2");
+    Type("hedstockcode", "000008");
+    Dialogs.Expect("选择证券代码", chooseShenzhen);
+    Choose("hcmbfinancetype", "1");
+    EXPECT_EQ(Text("edtstockname"), "同码深股");
+}
+
+TEST_F(Nego, AKeptCodeThatItsNewCheckRefusesIsNeverFiled) {
+    Serve<TfrmVexaNegoApply>();
+    Choose("hcmbapplymode", "2");
+    Choose("HcmbExchtype", "1");
+    Enter("hedstockcode", "600001");
+    Line->Demo.Query("UPDATE security SET stkcode_status = '1' WHERE stock_code = '600001'");
+    Dialogs.Expect("此证券代码已停牌！");
+    Choose("hcmbfinancetype", "1");
+    EXPECT_EQ(Focused() + '|' + Text("hedstockcode"), "hedstockcode|600001");
+
+    ExpectRefusal("此证券代码已停牌！");
+    EXPECT_THAT(Line->All(kRef), IsEmpty());
 }
 
 TEST_F(Nego, ARateTypedAfterADoubleClickIsNotReplaced) {
