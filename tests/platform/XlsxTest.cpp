@@ -146,6 +146,8 @@ TEST(Xlsx, CellsLieWhereTheySayOrFollowOnAndOnlyValuesCountAsUsed) {
     EXPECT_EQ(sheet.Integer(4, 1), 3);
     EXPECT_EQ(sheet.RowCount(), 4);
     EXPECT_EQ(sheet.ColumnCount(), 29);
+    const std::pair<int, int> columns[] = {{0, 0}, {1, 0}, {3, 29}, {4, 1}, {5, 0}};  // row, its last column
+    for (const auto& [row, count] : columns) EXPECT_EQ(sheet.ColumnCount(row), count) << row;
 }
 
 TEST(Xlsx, WhatIsDamagedOrOversizedIsRefused) {
