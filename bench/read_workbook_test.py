@@ -1,7 +1,8 @@
 """Usage: read_workbook_test.py READ_WORKBOOK
 
-Checks what read_workbook prints for a cell with a backslash, tab, CR or LF, and how it ends on a workbook that is
-refused or a cell that does not convert.
+Checks what read_workbook prints for a cell with a backslash, tab, CR or LF, that it prints each row up to its own
+last value even for a workbook whose last cell is XFD1048576, and how it ends on a workbook that is refused or a cell
+that does not convert.
 """
 
 import pathlib
@@ -19,6 +20,18 @@ def run(program, path):
     return done.returncode, done.stdout.splitlines()[1:], done.stderr
 
 
+def run_largest(program, path):
+    """For a workbook with values in its first row and its last: the first row, how many empty rows follow it, the row
+    after them, what is left, and the status. The rows are counted as they come rather than held."""
+    with subprocess.Popen([program, str(path)], stdout=subprocess.PIPE, encoding="utf-8") as done:
+        done.stdout.readline()  # the seconds
+        first = done.stdout.readline()
+        empty = 0
+        while (line := done.stdout.readline()) == "\n":
+            empty += 1
+        return first, empty, line, done.stdout.read(), done.wait()
+
+
 def main(program):
     with tempfile.TemporaryDirectory() as folder:
         path = pathlib.Path(folder) / "cells.xlsx"
@@ -26,6 +39,14 @@ def main(program):
         book.active.append(["a\\b", "c\td", "e\r\nf", "\\n", 7])
         book.save(path)
         assert run(program, path) == (0, ["a\\\\b\tc\\td\te\\r\\nf\t\\\\n\t7"], ""), run(program, path)
+
+        path = pathlib.Path(folder) / "largest.xlsx"
+        book = openpyxl.Workbook()
+        book.active["A1"] = 1
+        book.active["XFD1048576"] = "end"
+        book.save(path)
+        largest = run_largest(program, path)
+        assert largest == ("1\n", 1_048_574, "\t" * 16_383 + "end\n", "", 0), [str(part)[:20] for part in largest]
 
         (pathlib.Path(folder) / "text.xls").write_text("a,b\n")
         for name, error in [(pathlib.Path(folder) / "text.xls", "文件读取失败，请检查！"),

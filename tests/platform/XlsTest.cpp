@@ -141,6 +141,7 @@ TEST(Xls, AnExcel95WorkbookIsInCodePage1252UnlessItSaysOtherwise) {
         {{}, {"€ café", "œuvre"}},
         {CodePage(1252), {"€ café", "œuvre"}},
         {CodePage(10000), {"Ä cafÈ", "úuvre"}},  // a Macintosh's
+        {CodePage(32768), {"Ä cafÈ", "úuvre"}},  // the same, as Excel for the Macintosh writes it
     };
     for (const auto& [globals, texts] : cases) {
         EXPECT_EQ(FirstRow(Read(CompoundFile(Stream(cells, globals, kBiff5)))), texts) << globals.toHex().data();

@@ -98,6 +98,15 @@ TEST(Xlsx, AnIsoDateIsTheNumberOfItsDayAndATimeTheFractionOfADay) {
         {"1899-12-31", 0, -1461},
         {"13:45", 0.5729166666666666, 0.5729166666666666},
         {"T06:00:00.5Z", 0.250005787037037, 0.250005787037037},
+        // The offset from UTC is left aside, as Z is: the date and time are read as they are written.
+        {"2024-01-05T12:00:00Z", 45296.5, 43834.5},
+        {"2024-01-05T12:00:00+08:00", 45296.5, 43834.5},
+        {"2024-01-05T12:00:00-05:00", 45296.5, 43834.5},
+        {"2024-01-05T12:00:00+0800", 45296.5, 43834.5},
+        {"2024-01-05T12:00+08", 45296.5, 43834.5},
+        {"2024-01-05T12:00:00.5-05:30", 45296.500005787035, 43834.500005787035},
+        {"2024-01-05+08:00", 45296, 43834},
+        {"12:00-00:00", 0.5, 0.5},
     };
     for (const bool in1904 : {false, true}) {
         QString row;
@@ -109,8 +118,10 @@ TEST(Xlsx, AnIsoDateIsTheNumberOfItsDayAndATimeTheFractionOfADay) {
         for (const auto& c : cases) EXPECT_EQ(sheet.Number(1, ++column), in1904 ? c.In1904 : c.In1900) << c.Value;
     }
 
-    for (const char* value :
-         {"2024-02-30", "2024-1-31", "24:00", "12:60", "2024-01-31T", "Z", "31.01.2024", "2024-01-31T12:00+08:00"}) {
+    for (const char* value : {"2024-02-30", "2024-1-31", "24:00", "12:60", "2024-01-31T", "Z", "31.01.2024", "+08:00",
+                              "2024-01-31T12:00+8:00", "2024-01-31T12:00+080", "2024-01-31T12:00+08:",
+                              "2024-01-31T12:00+24:00", "2024-01-31T12:00+08:60", "2024-01-31T12:00+08:00Z",
+                              "2024-01-31T12:00Z+08:00", "2024-01-31T12:00 +08:00", "2024-01-31T12:00+08:00:00"}) {
         EXPECT_THROW(Read(WorkbookParts(QString(R"(<row><c t="d"><v>%1</v></c></row>)").arg(value))), EWorkbookError)
             << value;
     }
@@ -135,6 +146,8 @@ TEST(Xlsx, CellsLieWhereTheySayOrFollowOnAndOnlyValuesCountAsUsed) {
     EXPECT_EQ(sheet.Integer(4, 1), 3);
     EXPECT_EQ(sheet.RowCount(), 4);
     EXPECT_EQ(sheet.ColumnCount(), 29);
+    const std::pair<int, int> columns[] = {{0, 0}, {1, 0}, {3, 29}, {4, 1}, {5, 0}};  // row, its last column
+    for (const auto& [row, count] : columns) EXPECT_EQ(sheet.ColumnCount(row), count) << row;
 }
 
 TEST(Xlsx, WhatIsDamagedOrOversizedIsRefused) {

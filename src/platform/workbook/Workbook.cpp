@@ -37,6 +37,11 @@ double TWorksheet::Number(int row, int column) const {
     return std::get<double>(cell);
 }
 
+int TWorksheet::ColumnCount(int row) const {
+    if (row < 1 || row > RowCount() || rows_[row - 1].empty()) return 0;
+    return rows_[row - 1].rbegin()->first;
+}
+
 void TWorksheet::Add(int row, int column, TCell cell) {
     Require(row >= 1 && row <= kMaxRows && column >= 1 && column <= kMaxColumns && cellCount_ < kMaxValues);
     if (const auto* number = std::get_if<double>(&cell)) Require(std::isfinite(*number));

@@ -28,6 +28,8 @@ public:
     // The last row and column that hold a value.
     int RowCount() const { return static_cast<int>(rows_.size()); }
     int ColumnCount() const { return columnCount_; }
+    /// The last column of this row that holds a value, 0 for a row without one.
+    int ColumnCount(int row) const;
 
     // An empty cell is "" or 0. A text is not trimmed, and as a number a blank one is 0. An error cell, a text that is
     // no number, and a fraction or an overflow as an integer throw EConvertError.

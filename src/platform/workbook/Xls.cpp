@@ -35,6 +35,7 @@ constexpr std::pair<quint16, TDecoder> kCodePages[] = {
     {936, FromGbk},           // Simplified Chinese
     {1252, FromWindows1252},  // Western European, and a workbook that does not say
     {10000, FromMacRoman},    // Western European on a Macintosh
+    {32768, FromMacRoman},    // the same, as Excel for the Macintosh writes it
 };
 
 /// How the workbook writes a text.

@@ -70,9 +70,10 @@ TBook ReadBook(const QByteArray& workbook, const TRelationships& relationships) 
 
 /// An ISO 8601 date, date and time, or time as the number that the workbook would have stored: the days since its
 /// date system began, and a time alone as the fraction of a day. As in Excel, the 1900 system has a 29 February 1900.
+/// A workbook holds no time zone, so Z or an offset from UTC is left aside: the date and time are taken as written.
 double DateSerial(const QString& text, bool date1904) {
-    static const QRegularExpression kIso(
-        R"(^(?:(\d{4})-(\d{2})-(\d{2}))?(?:T?(\d{2}):(\d{2})(?::(\d{2}(?:\.\d+)?))?)?Z?$)");
+    static const QRegularExpression kIso(R"(^(?:(\d{4})-(\d{2})-(\d{2}))?(?:T?(\d{2}):(\d{2})(?::(\d{2}(?:\.\d+)?))?)?)"
+                                         R"((?:Z|[+-](?:[01]\d|2[0-3])(?::?[0-5]\d)?)?$)");
     const QRegularExpressionMatch match = kIso.match(text);
     Require(match.hasMatch() && (match.hasCaptured(1) || match.hasCaptured(4)));
     const auto part = [&](int index) { return match.captured(index).toInt(); };
