@@ -4,6 +4,7 @@
 #include <array>
 #include <charconv>
 #include <cmath>
+#include <stdexcept>
 #include <string>
 #include <utility>
 
@@ -22,7 +23,9 @@ struct TDecimal {
     explicit TDecimal(double value) {
         if (!std::isfinite(value)) throw EConvertError("数值超出范围");
         std::array<char, 32> text{};
-        std::to_chars(text.begin(), text.end(), std::abs(value), std::chars_format::scientific, kSignificantDigits - 1);
+        const auto written = std::to_chars(text.begin(), text.end(), std::abs(value), std::chars_format::scientific,
+                                           kSignificantDigits - 1);
+        if (written.ec != std::errc()) throw std::logic_error("the digits of a double outgrew their buffer");
         Digits = text[0] + std::string(&text[2], kSignificantDigits - 1);  // d.dddddddddddddde±xx
         Point = std::stoi(&text[kSignificantDigits + 2]) + 1;
         if (Point < 1) {

@@ -215,7 +215,8 @@ void TJsonBodyReader::Open(const QByteArray& body) {
                 const auto name = part(0);
                 const std::string_view text =
                     name && name->is_string() ? name->get_string().value_unsafe() : std::string_view();
-                const bool ascii = std::ranges::all_of(text, [](char byte) { return byte >= 0; });
+                const bool ascii =
+                    std::ranges::all_of(text, [](char byte) { return static_cast<unsigned char>(byte) < 0x80; });
                 body_->Fields.push_back({text, ascii, TypeOf(part(1)), part(2) ? ToInt(*part(2)) : 0});
             }
         }
